@@ -1,0 +1,285 @@
+// One compilation. The compiler is a single pass over the source in which
+// every subsystem reads and writes the state of the others, so the routines
+// are members of one object while each subsystem keeps its own state block.
+// The routines are defined in the folder of their subsystem:
+//   host/    units, console and line reading      output/  text writer, errors
+//   input/   line input, preprocessor, #if/#incl.  symbols/ tables, literals
+//   decl/    declarations and functions            stmt/    statements, loops
+//   expr/    expression levels and constants       codegen/ instruction patterns
+//   driver/  the run, the summary and the listings
+#pragma once
+#include <cstdint>
+
+#include "codegen/codegen.h"
+#include "common/limits.h"
+#include "decl/decl.h"
+#include "driver/options.h"
+#include "expr/expr.h"
+#include "host/host.h"
+#include "input/input.h"
+#include "output/output.h"
+#include "stmt/stmt.h"
+#include "symbols/symbols.h"
+
+namespace mz7 {
+
+// Thrown to end the run early; the entry point turns it into the status.
+struct RunEnd {
+  int status;
+};
+
+class Compiler {
+ public:
+  Compiler(const Console& con, FileOpener opener);
+
+  // driver/
+  int run();                         // the interactive run; returns the status
+  int run_batch(const char* src, const char* out);
+  void ask_opts();
+  void openout();
+  void parse();
+  void summary();
+  void sumstats();
+  void dumpglbsyms();
+  void dumplocsyms();
+  void dumpsyms(const unsigned char* start, const unsigned char* end);
+  void dumpmacs();
+
+  // host/
+  int16_t getfn(const char* text, const char* m);
+  int16_t tifopen(char* name, const char* mode, bool include = false);
+  int16_t tifclose(int16_t unit);
+  int tiputc(int c, int16_t unit);
+  int tiputchar(int c);
+  int tiputs(const char* str);
+  int16_t tigets(char* str, int max);
+  int16_t cfread(char* str1, int16_t unit);
+
+  // output/writer
+  int outbyte(int c);
+  void outstr(const char* p);
+  void outl(const char* p);
+  void ot(const char* p);
+  void ol(const char* p);
+  void tab();
+  void newline();
+  void comment();
+  void outcom(const char* p);
+  int outdec(int16_t item);
+  void outdcl(int16_t item);
+  int outhex(int16_t item);
+  void outlbl(const char* p);
+  void otlbll(const char* p);
+  int16_t getlabel();
+  void printlabel(int16_t label);
+  void prlbll(int16_t label);
+  void pl(const char* str);
+
+  // output/errors
+  void errrpt(const char* txt);
+  void illname();
+  void multidef();
+  void needbrack(const char* str);
+  void needlval();
+  void cnserr();
+  void ntcerr();
+  void oflerr();
+  void oocerr();
+  void ndcerr();
+  void noiferr();
+  void junk();
+  int endst();
+
+  // input/scanner
+  int cur_ch();
+  int next_ch();
+  int get_ch();
+  void kill();
+  int isy();
+  void inline_();   // reads the next raw line ("inline" is a C++ keyword)
+  int inbyte();
+  int inchar();
+  void blanks();
+  int streq(const char* str);
+  int astreq(const char* str1, const char* str2, int len);
+  int match(const char* lit);
+  int amatch(const char* lit, int len);
+  int symname(char* sname);
+  static int alpha(int c);
+  static int alnum(int c);
+  static int numeric(int c);
+  static int white(int c);
+
+  // input/preproc
+  void preprocess();
+  int keepch(int c);
+  void addmac();
+  int putmac(int c);
+  int findmac(const char* sname);   // index of the definition, or -1
+
+  // input/cond
+  void ifline();
+  void doinclude();
+
+  // symbols/symtab
+  static int hash(const char* sname);
+  int16_t findglb(const char* sname);
+  int16_t findloc(const char* sname);
+  int16_t addglb(const char* sname, int id, int typ, int16_t value, int16_t r);
+  int16_t addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r);
+  void entsym(const char* sname, unsigned char* table, int id, int typ, int16_t value,
+              int16_t rsiz);
+  int16_t addlbl();
+  static int16_t getint(const unsigned char* addr);
+  static void putint(int16_t i, unsigned char* addr);
+  unsigned char* symp(int16_t entry, int16_t table);
+
+  // symbols/litpool
+  void stolit(int16_t val, int siz);
+  void putlit(int16_t val, int16_t index, int size);
+  int16_t getlit(int16_t index, int type);
+  void dumplits(int typ);
+
+  // codegen/
+  void header();
+  void trailer();
+  void ddata();
+  void getmem(const unsigned char* sym);
+  void getloc(const unsigned char* sym);
+  void putmem(const unsigned char* sym);
+  void putstk(int typeobj);
+  void indirect(int typeobj);
+  void immed();
+  void push();
+  void pop();
+  void ret();
+  void dcall(const char* sname);
+  void jump(int16_t label);
+  int16_t modstk(int16_t newsp);
+  void doublereg();
+  void add();
+  void clrp();
+  const char* rx(const char* with_r, const char* bare) const;
+  void endcomment(const char* text);
+  void instr(const char* mnemonic, const char* operand);
+
+  // decl/
+  int dodeclare(int cls);
+  void declglb(int type, int cls);
+  int16_t needsub();
+  int16_t cdim2();
+  void doentry();
+  int initials(int typ, int id, int16_t dim);
+  int init(int typ, int id, int16_t& dim);
+  void newfunc();
+  void getarg(int t);
+  void declloc(int type);
+
+  // stmt/
+  int statement();
+  int dispatch();
+  void ns();
+  void doexpr();
+  void compound();
+  void doif();
+  void test(int16_t label, int paren);
+  void briff(int16_t label);
+  void doreturn();
+  void dogoto();
+  int dolabel();
+  void doasm();
+  bool addwhile(int16_t* ptr);
+  void delwhile();
+  int readwhile(int index);
+  void dowhile();
+  void dodo();
+  void dofor();
+  void doswitch();
+  void docase();
+  void dodefault();
+  void dobreak();
+  void docont();
+
+  // expr/
+  using Heir = int (Compiler::*)(Lval&);
+  void expression();
+  int heir1(Lval& lval);
+  void condexp();
+  void rvalue(Lval& lval);
+  void store(Lval& lval);
+  void address(const unsigned char* sym);
+  static int isptr(const unsigned char* sym);
+  static int ischar(const unsigned char* sym);
+  static int isword(Lval& lval);
+  static int ptrchk(Lval& lval, Lval& lval2);
+  int setl2(Lval& lval, const unsigned char* sym);
+  unsigned char* lsym(Lval& lval);
+  void enter_level();
+  int heir1a(Lval& lval);
+  int heir1b(Lval& lval);
+  int dolog(const char* symb, const char* opcode, const char* dropop, const char* endop,
+            Heir heir, Lval& lval);
+  void droptst(int k, const char* opcode, int16_t label, Lval& lval);
+  void operand(Heir heir, Lval& lval2);
+  int heir2(Lval& lval);
+  int heir3(Lval& lval);
+  int heir4(Lval& lval);
+  int heir5(Lval& lval);
+  int heir6(Lval& lval);
+  int heir7(Lval& lval);
+  int heir8(Lval& lval);
+  int heir9(Lval& lval);
+  int heir10(Lval& lval);
+  int prefix(Lval& lval);
+  int heir11(Lval& lval);
+  int subscript(Lval& lval, int16_t my_ptr);
+  void callfunction(int16_t ptr);
+  void step1(Lval& lval, int up);
+  void step2(Lval& lval, int up);
+  void updn(Lval& lval, int up);
+  int primary(Lval& lval);
+  int constant(int16_t* val);
+  int constx(int16_t* val);
+  void outval(int16_t* val);
+  int hexnum(int16_t* val);
+  int number(int16_t* val);
+  int pstr(int16_t* val);
+  int qstr(int16_t* val);
+  int litchr();
+
+  // Subsystem state, public so that tests can inspect it.
+  Options opt;
+  HostState host;
+  WriterState wr;
+  ErrorState er;
+  ScanState sc;
+  PreprocState pp;
+  CondState cd;
+  SymState sy;
+  LitState lit;
+  GenState gen;
+  DeclState dc;
+  StmtState st;
+  ExprState ex;
+
+  static const char* const logo;
+
+ private:
+  void output_failed();
+  void batch_report(const char* txt);
+  void console_report(const char* txt);
+  void pause_after_error();
+  void too_deep();
+  void console_out(FILE* f, int c);
+  void read_answer(char* buf);
+  int read_piece(FILE* f, char* buf, int max, bool* ended);
+  FILE* open_named(const char* name, const char* mode);
+  FILE* open_with_retry(const char* name, const char* mode);
+  void note_unit_line(int16_t unit, bool ended);
+  void comment_skip();
+  void copy_literal(int quote, const char* msg);
+  void pad(int n);
+  void keep_labels(int16_t from);
+};
+
+}  // namespace mz7

@@ -1,0 +1,52 @@
+// Fixed sizes of the compiler's tables and buffers, shared by every subsystem.
+#pragma once
+#include <cstdint>
+
+namespace mz7 {
+
+constexpr int LINESIZE = 82;      // line, mline: 80 characters, terminator, guard
+constexpr int LINEMAX = 80;       // last writable position of the preprocessed line
+constexpr int NAMESIZE = 7;       // six significant characters and the terminator
+constexpr int NAMEMAX = 6;
+
+constexpr int SYMSIZE = 13;       // one symbol entry
+constexpr int NUMGLBS = 256;      // global slots (slot 0 unused)
+constexpr int NUMLOCS = 40;       // local slots (slot 0 unused)
+constexpr int GLBTABSIZE = NUMGLBS * SYMSIZE;  // 3328
+constexpr int LOCTABSIZE = NUMLOCS * SYMSIZE;  // 520
+
+// Field positions inside a symbol entry.
+constexpr int IDENT = 7;
+constexpr int TYPE = 8;
+constexpr int OFFSET = 9;
+constexpr int SIZE = 11;
+
+// Identity codes.
+constexpr int LABEL = 0, VARIABLE = 1, ARRAY = 2, FUNCTION = 3, POINTER = 4,
+              PTRAR1 = 5, PTRAR2 = 6;
+// Type codes.
+constexpr int UNK = 0, CCHAR = 1, CINT = 2;
+// Which table an entry offset belongs to.
+constexpr int16_t GLOBAL_TAB = 1, LOCAL_TAB = 2;
+
+constexpr int MACSIZE = 1000;     // macro pool bytes
+constexpr int LITSIZE = 4096;     // literal pool cells
+constexpr int LITMAX = 4094;      // stores only below this cell
+
+constexpr int WQSIZE = 60;        // loop queue words
+constexpr int WQMAX = 57;         // 19 entries of 3 words
+constexpr int SWQSIZE = 120;      // switch queue words (60 entries)
+
+constexpr int NUNITS = 5;         // unit 0 (console) and four file units
+constexpr int FNAMESIZE = 82;     // file name buffer: 81 characters and terminator
+
+// Statement kinds recorded in lastst.
+constexpr int STIF = 1, STWHILE = 2, STRETURN = 3, STBREAK = 4, STCONT = 5,
+              STASM = 6, STEXP = 7, STDO = 8, STFOR = 9, STSWITCH = 10,
+              STCASE = 11, STDEF = 12, STGOTO = 13, STLABEL = 14;
+
+// Guards against unbounded recursion on pathological input.
+constexpr int MAXEXPRDEPTH = 300;
+constexpr int MAXSTMTDEPTH = 200;
+
+}  // namespace mz7

@@ -1,0 +1,108 @@
+// The compiler driver: one run from start to end. The dialogue sets the
+// options and names the files, the header is written, the top-level loop
+// compiles the whole source, the trailer and the reports follow, and the
+// summary is shown.
+#include <unistd.h>
+
+#include <cstring>
+
+#include "common/compiler.h"
+
+namespace mz7 {
+
+const char* const Compiler::logo = "* mz7 C compiler for TMS9900 v1.0";
+
+Compiler::Compiler(const Console& con, FileOpener opener) {
+  host.con = con;
+  host.opener = std::move(opener);
+  host.unit0_out = con.out;
+  host.ordered = isatty(fileno(con.out)) && isatty(fileno(con.err));
+  strcpy(host.unit_name[0], "<stdin>");
+}
+
+int Compiler::run() {
+  try {
+    ask_opts();
+    sc.input = getfn("Input", "r");
+    openout();
+    header();
+    preprocess();
+    parse();
+    trailer();
+    if (opt.ctext == 1) sumstats();
+    tifclose(wr.output);
+    wr.output = 0;
+    summary();
+  } catch (const RunEnd& end) {
+    fflush(host.con.out);
+    fflush(host.con.err);
+    return end.status;
+  }
+  fflush(host.con.out);
+  fflush(host.con.err);
+  return er.errcnt ? 1 : 0;
+}
+
+void Compiler::ask_opts() {
+  kill();
+  pl(logo);
+  newline();
+  opt.atext = opt.rtext = opt.ctext = opt.pushin = 0;
+  char* ans = reinterpret_cast<char*>(sc.line);
+  pl("Include c-text? [n] ");
+  tigets(ans, 80);
+  opt.ctext = static_cast<int16_t>(isy());
+  tiputs("Add assembly-language comments to outfile? [n] ");
+  tigets(ans, 80);
+  opt.atext = static_cast<int16_t>(isy());
+  tiputs("Use 'r' before register-numbers in outfile? [n] ");
+  tigets(ans, 80);
+  opt.rtext = static_cast<int16_t>(isy());
+  tiputs("Inline push code? [n] ");
+  tigets(ans, 80);
+  opt.pushin = static_cast<int16_t>(isy());
+  tiputs("Test-mode? [n] ");
+  tigets(ans, 80);
+  opt.test_mode = static_cast<int16_t>(isy());
+  kill();
+}
+
+void Compiler::openout() { wr.output = getfn("Output", "w"); }
+
+// program: {extern-declaration | declaration | entry | "#asm" | include |
+//           define | function}
+void Compiler::parse() {
+  while (!sc.eof) {
+    if (amatch("extern", 6)) dodeclare(2);
+    else if (dodeclare(1)) {
+    } else if (amatch("entry", 5)) {
+      doentry();
+      ns();
+    } else if (match("#asm")) doasm();
+    else if (match("#includ")) doinclude();
+    else if (match("#define")) addmac();
+    else newfunc();
+    blanks();
+  }
+}
+
+void Compiler::summary() {
+  pl("\n\nmz7 Compilation Complete\n");
+  outdec(sc.numlin);
+  ol("source lines processed\n");
+  outdec(sy.numglbs);
+  ol("global symbols used");
+  outdec(sy.numlocs);
+  ol("(max) local symbols used\n");
+  if (er.errcnt == 0) {
+    outl("No errors found\n");
+  } else if (er.errcnt == 1) {
+    outdec(1);
+    ol(" One error found\n");
+  } else {
+    outdec(er.errcnt);
+    ol("errors found\n");
+  }
+}
+
+}  // namespace mz7

@@ -1,0 +1,20 @@
+// The five options of the start-up dialogue, and how the run talks to the
+// user (interactive dialogue or batch command line).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace mz7 {
+
+struct Options {
+  int16_t ctext = 0;
+  int16_t atext = 0;
+  int16_t rtext = 0;
+  int16_t pushin = 0;
+  int16_t test_mode = 0;
+  bool batch = false;      // command-line run: no questions, no pauses
+  bool verbose = true;     // show banner, function names and summary
+  std::string outname;     // output file name, for batch messages
+};
+
+}  // namespace mz7

@@ -1,0 +1,90 @@
+// The expression framework: the entry point, assignment and the conditional
+// operator, fetching and storing the value an lvalue describes, and the
+// classification of symbols and descriptors.
+#include "common/compiler.h"
+
+namespace mz7 {
+
+void Compiler::enter_level() {
+  if (ex.depth > MAXEXPRDEPTH) too_deep();
+}
+
+void Compiler::expression() {
+  Lval lval;
+  if (heir1(lval)) rvalue(lval);
+}
+
+// assignment: logical-or ["?" list ":" list] ["=" assignment]
+int Compiler::heir1(Lval& lval) {
+  Nesting n(ex.depth);
+  enter_level();
+  int k = heir1a(lval);
+  if (match("?")) {
+    if (k) rvalue(lval);
+    condexp();
+    k = 0;
+  }
+  if (!match("=")) return k;
+  if (k == 0) {
+    needlval();
+    return 0;
+  }
+  if (lval[1]) push();
+  Lval lval2;
+  if (heir1(lval2)) rvalue(lval2);
+  store(lval);
+  return 0;
+}
+
+// The branches of "?" ":" with the condition's value in R8. Either branch
+// may end with the status bits stale (after a call), so the result is
+// marked for a fresh test when either one did.
+void Compiler::condexp() {
+  int16_t flab1 = getlabel();
+  int16_t flab2 = getlabel();
+  briff(flab1);
+  doexpr();
+  int16_t stale = gen.needst;
+  jump(flab2);
+  prlbll(flab1);
+  needbrack(":");
+  doexpr();
+  prlbll(flab2);
+  if (stale == 1) gen.needst = 1;
+}
+
+void Compiler::rvalue(Lval& lval) {
+  if (lval[1]) indirect(lval[1]);
+  else if (lval[0]) getmem(lsym(lval));
+}
+
+void Compiler::store(Lval& lval) {
+  if (lval[1] == 0) putmem(lsym(lval));
+  else putstk(lval[1]);
+  gen.needst = 0;
+}
+
+void Compiler::address(const unsigned char* sym) {
+  immed();
+  outlbl(reinterpret_cast<const char*>(sym));
+  endcomment("*   Immediate Value");
+}
+
+unsigned char* Compiler::lsym(Lval& lval) { return symp(lval[0], lval[3]); }
+
+int Compiler::isptr(const unsigned char* sym) { return sym[IDENT] >= POINTER ? 1 : 0; }
+
+int Compiler::ischar(const unsigned char* sym) {
+  return (!isptr(sym) && sym[TYPE] == CCHAR) ? 1 : 0;
+}
+
+int Compiler::isword(Lval& lval) { return lval[2] == CINT ? 1 : 0; }
+
+int Compiler::ptrchk(Lval& lval, Lval& lval2) { return lval[2] | lval2[2]; }
+
+int Compiler::setl2(Lval& lval, const unsigned char* sym) {
+  lval[2] = sym[TYPE];
+  return lval[2];
+}
+
+}  // namespace mz7

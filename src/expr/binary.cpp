@@ -1,0 +1,237 @@
+// The binary operator levels: the logical chains "||" and "&&", and the
+// levels from "|" down to "*", "/" and "%". The left operand waits on the
+// stack while the right one is computed into R8.
+#include "common/compiler.h"
+
+namespace mz7 {
+
+int Compiler::heir1a(Lval& lval) {
+  return dolog("||", "JEQ", "MOV 15,8", "S 8,8", &Compiler::heir1b, lval);
+}
+
+int Compiler::heir1b(Lval& lval) {
+  return dolog("&&", "JNE", "S 8, 8", "MOV 15,8", &Compiler::heir2, lval);
+}
+
+// chain: operand {symb operand}; leaves at the first deciding operand
+int Compiler::dolog(const char* symb, const char* opcode, const char* dropop, const char* endop,
+                    Heir heir, Lval& lval) {
+  int hit = 0;
+  int16_t droplab = 0;
+  int k;
+  for (;;) {
+    k = (this->*heir)(lval);
+    if (!match(symb)) break;
+    if (!hit) {
+      hit = 1;
+      droplab = getlabel();
+    }
+    droptst(k, opcode, droplab, lval);
+  }
+  if (!hit) return k;
+  droptst(k, opcode, droplab, lval);
+  ol(endop);
+  instr("JMP", "$ + 4");
+  newline();
+  prlbll(droplab);
+  ol(dropop);
+  gen.needst = 0;
+  lval[0] = lval[1] = lval[2] = 0;
+  return 0;
+}
+
+void Compiler::droptst(int k, const char* opcode, int16_t label, Lval& lval) {
+  if (k) rvalue(lval);
+  if (gen.needst == 1) {
+    instr("ABS", rx("R8", "8"));
+    newline();
+  }
+  instr(opcode, "$ + 6");
+  newline();
+  jump(label);
+}
+
+// Pushes the left operand and brings the right one into R8.
+void Compiler::operand(Heir heir, Lval& lval2) {
+  push();
+  if ((this->*heir)(lval2)) rvalue(lval2);
+}
+
+// or: xor {"|" xor}
+int Compiler::heir2(Lval& lval) {
+  int k = heir3(lval);
+  blanks();
+  if (cur_ch() != '|' || streq("||")) return k;
+  if (k) rvalue(lval);
+  for (;;) {
+    blanks();
+    if (streq("||") || !match("|")) return 0;
+    Lval lval2;
+    operand(&Compiler::heir3, lval2);
+    pop();
+    instr("SOC", rx("*R14+, R8", "*14+, 8"));
+    newline();
+    gen.needst = 0;
+  }
+}
+
+// xor: and {"^" and}
+int Compiler::heir3(Lval& lval) {
+  int k = heir4(lval);
+  blanks();
+  if (cur_ch() != '^') return k;
+  if (k) rvalue(lval);
+  while (match("^")) {
+    Lval lval2;
+    operand(&Compiler::heir4, lval2);
+    pop();
+    instr("XOR", rx("*R14+, R8", "*14+, 8"));
+    newline();
+    gen.needst = 0;
+  }
+  return 0;
+}
+
+// and: equality {"&" equality}
+int Compiler::heir4(Lval& lval) {
+  int k = heir5(lval);
+  blanks();
+  if (cur_ch() != '&' || streq("&&")) return k;
+  if (k) rvalue(lval);
+  for (;;) {
+    blanks();
+    if (streq("&&") || !match("&")) return 0;
+    Lval lval2;
+    operand(&Compiler::heir5, lval2);
+    pop();
+    instr("INV", rx("*R14", "*14"));
+    newline();
+    instr("SZC", rx("*R14+, R8", "*14+, 8"));
+    newline();
+    gen.needst = 0;
+  }
+}
+
+// equality: relation {("==" | "!=") relation}
+int Compiler::heir5(Lval& lval) {
+  int k = heir6(lval);
+  blanks();
+  if (!streq("==") && !streq("!=")) return k;
+  if (k) rvalue(lval);
+  for (;;) {
+    const char* routine;
+    if (match("==")) routine = "EQ";
+    else if (match("!=")) routine = "NE";
+    else return 0;
+    Lval lval2;
+    operand(&Compiler::heir6, lval2);
+    pop();
+    dcall(routine);
+  }
+}
+
+// relation: shift {("<=" | ">=" | "<" | ">") shift}
+int Compiler::heir6(Lval& lval) {
+  int k = heir7(lval);
+  blanks();
+  if ((!streq("<") && !streq(">")) || streq(">>") || streq("<<")) return k;
+  if (k) rvalue(lval);
+  for (;;) {
+    int op;
+    if (match("<=")) op = 0;
+    else if (match(">=")) op = 1;
+    else if (streq("<") && !streq("<<")) { inbyte(); op = 2; }
+    else if (streq(">") && !streq(">>")) { inbyte(); op = 3; }
+    else return 0;
+    Lval lval2;
+    operand(&Compiler::heir7, lval2);
+    pop();
+    static const char* const sgn[] = {"LE", "GE", "LT", "GT"};
+    static const char* const uns[] = {"ULE", "UGE", "ULT", "UGT"};
+    dcall(ptrchk(lval, lval2) ? uns[op] : sgn[op]);
+  }
+}
+
+// shift: additive {(">>" | "<<") additive}
+int Compiler::heir7(Lval& lval) {
+  int k = heir8(lval);
+  blanks();
+  if (!streq(">>") && !streq("<<")) return k;
+  if (k) rvalue(lval);
+  for (;;) {
+    const char* routine;
+    if (match(">>")) routine = "ASR";
+    else if (match("<<")) routine = "ASL";
+    else return 0;
+    Lval lval2;
+    operand(&Compiler::heir8, lval2);
+    pop();
+    dcall(routine);
+  }
+}
+
+// additive: term {("+" | "-") term}; an int pointer on the left scales
+int Compiler::heir8(Lval& lval) {
+  int k = heir9(lval);
+  blanks();
+  if (cur_ch() != '+' && cur_ch() != '-') return k;
+  if (k) rvalue(lval);
+  for (;;) {
+    Lval lval2;
+    if (match("+")) {
+      operand(&Compiler::heir9, lval2);
+      if (isword(lval)) doublereg();
+      pop();
+      add();
+    } else if (match("-")) {
+      operand(&Compiler::heir9, lval2);
+      if (isword(lval) && !isword(lval2)) doublereg();
+      pop();
+      instr("S", rx("*R14+, R8", "*14+, 8"));
+      newline();
+      instr("NEG", rx("R8", "8"));
+      newline();
+      if (isword(lval) && isword(lval2)) {
+        instr("SRA", rx("R8, 1", "8, 1"));
+        newline();
+      }
+      gen.needst = 0;
+    } else {
+      return 0;
+    }
+  }
+}
+
+// term: unary {("*" term) | ("/" | "%") unary}; "*" takes in what follows
+int Compiler::heir9(Lval& lval) {
+  Nesting n(ex.depth);
+  enter_level();
+  int k = heir10(lval);
+  blanks();
+  if (cur_ch() != '*' && cur_ch() != '/' && cur_ch() != '%') return k;
+  if (k) rvalue(lval);
+  for (;;) {
+    Lval lval2;
+    if (match("*")) {
+      operand(&Compiler::heir9, lval2);
+      pop();
+      instr("MPY", rx("*R14+, R8", "*14+, 8"));
+      newline();
+      instr("MOV", rx("R9, R8", "9, 8"));
+      newline();
+      gen.needst = 0;
+    } else if (match("/")) {
+      operand(&Compiler::heir10, lval2);
+      pop();
+      dcall("DIV");
+    } else if (match("%")) {
+      operand(&Compiler::heir10, lval2);
+      pop();
+      dcall("REM");
+    } else {
+      return 0;
+    }
+  }
+}
+
+}  // namespace mz7

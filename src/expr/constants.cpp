@@ -1,0 +1,124 @@
+// Constants and literals: numbers (decimal, hexadecimal, macro names),
+// character constants, string literals stored in the literal pool, their
+// escape sequences, and the load of a constant into R8.
+#include "common/compiler.h"
+
+namespace mz7 {
+
+// constant: hex | number | char-constant | string   (writes the load)
+int Compiler::constant(int16_t* val) {
+  if (hexnum(val) || number(val) || pstr(val)) {
+    outval(val);
+    return 1;
+  }
+  if (qstr(val)) {
+    immed();
+    printlabel(lit.litlab);
+    if (*val) {
+      outbyte('+');
+      outdec(*val);
+    }
+    endcomment("*   Immediate Value");
+    return 1;
+  }
+  return 0;
+}
+
+int Compiler::constx(int16_t* val) {
+  if (hexnum(val) || number(val) || pstr(val)) return 1;
+  ntcerr();
+  *val = 0;
+  return 0;
+}
+
+void Compiler::outval(int16_t* val) {
+  if (*val == 0) {
+    clrp();
+    return;
+  }
+  immed();
+  outdec(*val);
+  endcomment("*   Immediate Value");
+}
+
+namespace {
+int hexdigit(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+int Compiler::hexnum(int16_t* val) {
+  if (!match("0x") && !match("0X")) return 0;
+  uint16_t k = 0;
+  while (hexdigit(cur_ch()) >= 0) k = static_cast<uint16_t>(k * 16 + hexdigit(get_ch()));
+  *val = static_cast<int16_t>(k);
+  return 1;
+}
+
+// number: ["-"] (digits | macro-name)
+int Compiler::number(int16_t* val) {
+  uint16_t k = 0;
+  int neg = match("-");
+  if (numeric(cur_ch())) {
+    while (numeric(cur_ch())) k = static_cast<uint16_t>(k * 10 + (inbyte() - '0'));
+  } else {
+    if (!alpha(cur_ch())) return 0;
+    char name[NAMESIZE];
+    symname(name);
+    int p = findmac(name);
+    if (p < 0 || pp.macro_pool[p] == 0) return 0;
+    for (; p < MACSIZE && numeric(pp.macro_pool[p]); ++p)
+      k = static_cast<uint16_t>(k * 10 + (pp.macro_pool[p] - '0'));
+  }
+  if (neg) k = static_cast<uint16_t>(-k);
+  *val = static_cast<int16_t>(k);
+  return 1;
+}
+
+// char-constant: "'" {character} "'"; the last two characters count
+int Compiler::pstr(int16_t* val) {
+  if (!match("'")) return 0;
+  uint16_t k = 0;
+  for (;;) {
+    int c = litchr();
+    if (c == '\'' || cur_ch() == 0) break;
+    k = static_cast<uint16_t>((k << 8) | (c & 0xFF));
+  }
+  *val = static_cast<int16_t>(k);
+  return 1;
+}
+
+// string: '"' {character} '"'; stored in the pool with a closing 0 byte
+int Compiler::qstr(int16_t* val) {
+  if (!match("\"")) return 0;
+  *val = lit.litptr;
+  while (cur_ch() != '"' && cur_ch() != 0) stolit(static_cast<int16_t>(litchr()), 1);
+  get_ch();
+  stolit(0, 1);
+  return 1;
+}
+
+int Compiler::litchr() {
+  int c = get_ch();
+  if (c != '\\') return c;
+  c = get_ch();
+  switch (c) {
+    case 'n': return 10;
+    case 't': return 9;
+    case 'b': return 8;
+    case 'f': return 12;
+    case 'r': return 13;
+    default: break;
+  }
+  if (c >= '0' && c <= '7') {
+    int v = c - '0';
+    for (int n = 1; n < 3 && cur_ch() >= '0' && cur_ch() <= '7'; ++n) v = v * 8 + (get_ch() - '0');
+    return v;
+  }
+  return c;
+}
+
+}  // namespace mz7

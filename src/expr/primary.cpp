@@ -1,0 +1,85 @@
+// Primary expressions: parenthesised lists, names of locals, arguments and
+// globals, names never declared (taken as functions returning int), and
+// constants.
+#include "common/compiler.h"
+
+namespace mz7 {
+
+// primary: "(" assignment {"," assignment} ")" | name | constant
+int Compiler::primary(Lval& lval) {
+  if (match("(")) {
+    int k;
+    do {
+      k = heir1(lval);
+    } while (match(","));
+    needbrack(")");
+    return k;
+  }
+  lval[2] = 0;
+  gen.needst = 0;
+  int16_t save_lptr = sc.lptr;
+  int16_t num = 0;
+  char sname[NAMESIZE];
+  if (symname(sname)) {
+    if (int16_t e = findloc(sname)) {
+      const unsigned char* s = symp(e, LOCAL_TAB);
+      lval[3] = LOCAL_TAB;
+      if (s[IDENT] == LABEL) {
+        oocerr();
+        return 0;
+      }
+      getloc(s);
+      lval[0] = e;
+      lval[1] = s[TYPE];
+      if (isptr(s)) {
+        lval[1] = CINT;
+        setl2(lval, s);
+      }
+      if (s[IDENT] == ARRAY) {
+        setl2(lval, s);
+        return 0;
+      }
+      // A sized array of pointers named alone stands for its address, as a
+      // global one does, rather than for its first element.
+      if (s[IDENT] == PTRAR1) return 0;
+      return 1;
+    }
+    int16_t e = findglb(sname);
+    if (e && symp(e, GLOBAL_TAB)[IDENT] != FUNCTION) {
+      const unsigned char* s = symp(e, GLOBAL_TAB);
+      lval[3] = GLOBAL_TAB;
+      lval[0] = e;
+      lval[1] = 0;
+      if (s[IDENT] == ARRAY || s[IDENT] == PTRAR1) {
+        address(s);
+        lval[1] = s[TYPE];
+        setl2(lval, s);
+        return 0;
+      }
+      if (isptr(s)) setl2(lval, s);
+      return 1;
+    }
+    int16_t my_lptr = sc.lptr;
+    sc.lptr = save_lptr;
+    if (constant(&num)) {
+      lval[0] = lval[1] = 0;
+      return 0;
+    }
+    sc.lptr = my_lptr;
+    e = addglb(sname, FUNCTION, CINT, 0, 1);
+    lval[3] = GLOBAL_TAB;
+    lval[0] = e;
+    lval[1] = 0;
+    return 0;
+  }
+  if (constant(&num)) {
+    lval[0] = lval[1] = 0;
+    return 0;
+  }
+  errrpt("BAD EXPRESSION");
+  clrp();
+  junk();
+  return 0;
+}
+
+}  // namespace mz7

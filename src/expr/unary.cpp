@@ -1,0 +1,236 @@
+// The unary level and the postfix level: prefix "++" "--" "-" "~" "!" "*"
+// "&", postfix "++" "--", subscripts and calls, and the increments and
+// decrements of bytes and words in memory.
+#include "common/compiler.h"
+
+namespace mz7 {
+
+// unary: ("++" | "--" | "-" | "~" | "!" | "*" | "&") unary
+//        | postfix ["++" | "--"]
+int Compiler::heir10(Lval& lval) {
+  Nesting n(ex.depth);
+  enter_level();
+  int k = prefix(lval);
+  if (k >= 0) return k;
+  k = heir11(lval);
+  if (match("++")) {
+    if (!k) {
+      needlval();
+      return 0;
+    }
+    step2(lval, 1);
+    return 0;
+  }
+  if (match("--")) {
+    if (!k) {
+      needlval();
+      return 0;
+    }
+    step2(lval, 0);
+    return 0;
+  }
+  return k;
+}
+
+// The prefix operators; returns the level result, or -1 when none follows.
+int Compiler::prefix(Lval& lval) {
+  if (match("++") || match("--")) {
+    int up = sc.line[sc.lptr - 1] == '+';
+    if (!heir10(lval)) {
+      needlval();
+      return 0;
+    }
+    step1(lval, up);
+    return 0;
+  }
+  if (match("-") || match("~") || match("!")) {
+    int op = sc.line[sc.lptr - 1];
+    if (heir10(lval)) rvalue(lval);
+    if (op == '!') {
+      dcall("LNEG");
+      return 0;
+    }
+    if (op == '-') instr("NEG", rx("R8", "8"));
+    else instr("INV", "8");
+    newline();
+    gen.needst = 0;
+    return 0;
+  }
+  if (match("*")) {
+    if (heir10(lval)) rvalue(lval);
+    lval[1] = CINT;
+    lval[2] = 0;
+    if (lval[0]) lval[1] = lsym(lval)[TYPE];
+    gen.needst = 0;
+    return 1;
+  }
+  if (match("&")) {
+    if (!heir10(lval)) {
+      errrpt("BAD ADDRESS");
+      return 0;
+    }
+    // With no symbol behind the lvalue, the object is taken as an int, the
+    // type that "*" gives such an object.
+    if (lval[0]) setl2(lval, lsym(lval));
+    else lval[2] = CINT;
+    if (lval[1] == 0) {
+      address(lsym(lval));
+      lval[1] = lsym(lval)[TYPE];
+    }
+    return 0;
+  }
+  return -1;
+}
+
+// postfix: primary {"[" expression "]" ["[" expression "]"] | "(" args ")"}
+int Compiler::heir11(Lval& lval) {
+  int k = primary(lval);
+  int16_t my_ptr = lval[0];
+  blanks();
+  if (cur_ch() != '(' && cur_ch() != '[') {
+    if (my_ptr && symp(my_ptr, lval[3])[IDENT] == FUNCTION) {
+      address(symp(my_ptr, lval[3]));
+      return 0;
+    }
+    return k;
+  }
+  for (;;) {
+    if (match("[")) {
+      k = subscript(lval, my_ptr);
+      if (k < 0) return 0;
+    } else if (match("(")) {
+      if (my_ptr == 0) {
+        callfunction(0);
+      } else if (symp(my_ptr, lval[3])[IDENT] != FUNCTION) {
+        rvalue(lval);
+        callfunction(0);
+      } else {
+        callfunction(my_ptr);
+      }
+      k = 0;
+      lval[0] = 0;
+    } else {
+      return k;
+    }
+  }
+}
+
+// One subscript, after its "["; returns 1, or -1 when nothing can be
+// subscripted.
+int Compiler::subscript(Lval& lval, int16_t my_ptr) {
+  if (my_ptr == 0) {
+    cnserr();
+    junk();
+    needbrack("]");
+    return -1;
+  }
+  const unsigned char* sym = symp(my_ptr, lval[3]);
+  int id = sym[IDENT];
+  if (id == POINTER || id == PTRAR2) rvalue(lval);
+  else if (id != ARRAY && id != PTRAR1) cnserr();
+  push();
+  expression();
+  needbrack("]");
+  if (match("[")) {
+    ot(rx("LI R7,", "LI 7,"));
+    outdcl(getint(sym + SIZE));
+    instr("MPY", rx("R8, R7", "8, 7"));
+    newline();
+    push();
+    expression();
+    needbrack("]");
+    pop();
+    add();
+  }
+  if (sym[TYPE] == CINT || id == PTRAR1 || id == PTRAR2) doublereg();
+  pop();
+  add();
+  if (id == PTRAR1 || id == PTRAR2) {
+    lval[1] = CINT;
+    setl2(lval, sym);
+  } else {
+    lval[1] = sym[TYPE];
+    lval[2] = 0;
+  }
+  return 1;
+}
+
+// arguments: [expression {"," expression}] ")"   (after "(")
+void Compiler::callfunction(int16_t ptr) {
+  int16_t nargs = 0;
+  blanks();
+  if (ptr == 0) {
+    instr("MOV", rx("R8, @C$CALL", "8, @C$CALL"));
+    newline();
+  }
+  while (!endst() && !streq(")")) {
+    expression();
+    push();
+    nargs = static_cast<int16_t>(nargs + 2);
+    if (!match(",")) break;
+  }
+  needbrack(")");
+  if (ptr) {
+    instr("BL", rx("*R12", "*12"));
+    endcomment("*   Call A Function");
+    ddata();
+    otlbll(reinterpret_cast<const char*>(symp(ptr, GLOBAL_TAB)));
+  } else {
+    dcall("CIND");
+  }
+  gen.stkp = modstk(static_cast<int16_t>(gen.stkp + nargs));
+  gen.needst = 1;
+}
+
+void Compiler::step1(Lval& lval, int up) {
+  updn(lval, up);
+  rvalue(lval);
+  gen.needst = 0;
+}
+
+void Compiler::step2(Lval& lval, int up) {
+  if (lval[1] == 0) {
+    rvalue(lval);
+    updn(lval, up);
+    gen.needst = 1;
+    return;
+  }
+  if (lval[1] == CCHAR) {
+    instr("MOVB", rx("*R8, R9", "*8, 9"));
+    newline();
+    updn(lval, up);
+    instr("MOV", rx("R9, R8", "9, 8"));
+    newline();
+    instr("SRL", rx("R8, R8", "8, 8"));
+  } else {
+    instr("MOV", rx("*R8, R9", "*8, 9"));
+    newline();
+    updn(lval, up);
+    instr("MOV", rx("R9, R8", "9, 8"));
+  }
+  newline();
+  gen.needst = 0;
+}
+
+// Steps the object in memory: a byte through R7's high byte, a word by one
+// or (for a pointer to ints) by two.
+void Compiler::updn(Lval& lval, int up) {
+  const char* name = reinterpret_cast<const char*>(lsym(lval));
+  bool byte = lval[1] == CCHAR || (lval[1] == 0 && ischar(lsym(lval)));
+  if (byte) {
+    instr("LI", rx("R7, >", "7, >"));
+    outl(up ? "0100" : "FF00");
+    instr("AB", rx("R7, ", "7, "));
+  } else {
+    static const char* const ops[2][2] = {{"DEC", "DECT"}, {"INC", "INCT"}};
+    instr(ops[up ? 1 : 0][isword(lval)], "");
+  }
+  if (lval[1]) {
+    outl(rx("*R8", "*8"));
+  } else {
+    outbyte('@');
+    otlbll(name);
+  }
+}
+
+}  // namespace mz7

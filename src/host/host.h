@@ -1,0 +1,27 @@
+// State of the host layer: the unit table, the file names behind the units
+// (for diagnostics), the include search directories and console ordering.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/limits.h"
+#include "host/console.h"
+
+namespace mz7 {
+
+struct HostState {
+  Console con;
+  FileOpener opener;
+  FILE* file_table[NUNITS] = {};
+  char unit_name[NUNITS][FNAMESIZE] = {};  // name each unit was opened under
+  int16_t unit_line[NUNITS] = {};          // physical line of the next piece
+  bool unit_midline[NUNITS] = {};          // last piece ended without a line feed
+  char base_dir[FNAMESIZE] = "";
+  std::vector<std::string> include_dirs;   // further directories for includes
+  bool ordered = false;    // both console outputs are terminals: keep order
+  FILE* last_stream = nullptr;
+  FILE* unit0_out = nullptr;  // where unit 0 output goes (normally con.out)
+};
+
+}  // namespace mz7

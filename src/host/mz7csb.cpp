@@ -1,0 +1,171 @@
+// The host layer: the unit table, opening and closing files, line reading
+// from files and the console, and character output to files and the console.
+// This is the compiler's only contact with the operating system.
+#include <cstring>
+
+#include "common/compiler.h"
+#include "host/myfuncs.h"
+
+namespace mz7 {
+
+namespace {
+bool is_control(unsigned char c) { return c < 32 || c == 127; }
+
+void strip_controls(char* s) {
+  size_t n = strlen(s);
+  while (n > 0 && is_control(static_cast<unsigned char>(s[n - 1]))) s[--n] = 0;
+}
+}  // namespace
+
+// Writes one character to a console stream. When both console outputs are
+// terminals, the other stream is flushed first so their texts keep order.
+void Compiler::console_out(FILE* f, int c) {
+  if (host.ordered && host.last_stream && host.last_stream != f) fflush(host.last_stream);
+  host.last_stream = f;
+  fputc(c, f);
+}
+
+// Reads at most max - 1 bytes up to and including a line feed. Returns the
+// number of bytes read, 0 at end of input; *ended tells whether a line feed
+// was part of the piece. Unlike fgets it keeps count past NUL bytes.
+int Compiler::read_piece(FILE* f, char* buf, int max, bool* ended) {
+  int n = 0;
+  *ended = false;
+  while (n < max - 1) {
+    int c = getc(f);
+    if (c == EOF) break;
+    buf[n++] = static_cast<char>(c);
+    if (c == '\n') {
+      *ended = true;
+      break;
+    }
+  }
+  buf[n] = 0;
+  return n;
+}
+
+int16_t Compiler::tigets(char* str, int max) {
+  char buf[FNAMESIZE + 2];
+  if (max > FNAMESIZE) max = FNAMESIZE;
+  bool ended;
+  if (host.ordered) fflush(host.con.err);
+  if (read_piece(host.con.in, buf, max, &ended) == 0) return 0;
+  strip_controls(buf);
+  strcpy(str, buf);
+  return static_cast<int16_t>(strlen(str));
+}
+
+int16_t Compiler::cfread(char* str1, int16_t unit) {
+  char buf[LINESIZE];
+  bool ended = false;
+  if (unit <= 0) {
+    // The console as source: the end of standard input ends the source.
+    if (read_piece(host.con.in, buf, 80, &ended) == 0) return -1;
+  } else {
+    if (unit >= NUNITS || !host.file_table[unit]) return 0;
+    if (read_piece(host.file_table[unit], buf, 80, &ended) == 0) return -1;
+  }
+  strip_controls(buf);
+  strcpy(str1, buf);
+  note_unit_line(unit <= 0 ? 0 : unit, ended);
+  return 1;
+}
+
+// Keeps the physical line number of each unit: a line longer than a read
+// piece is delivered in pieces that all carry the number of their line.
+void Compiler::note_unit_line(int16_t unit, bool ended) {
+  if (!host.unit_midline[unit]) host.unit_line[unit]++;
+  host.unit_midline[unit] = !ended;
+  strcpy(sc.raw_file, host.unit_name[unit]);
+  sc.raw_lineno = host.unit_line[unit];
+}
+
+FILE* Compiler::open_named(const char* name, const char* mode) {
+  if (!*name) return nullptr;
+  return host.opener ? host.opener(name, mode) : fopen(name, mode);
+}
+
+// Opens a name as given; for reading, tries once more in the form a DOS user
+// would have meant: lower case with "/" for every backslash.
+FILE* Compiler::open_with_retry(const char* name, const char* mode) {
+  FILE* f = open_named(name, mode);
+  if (f || mode[0] != 'r') return f;
+  char alt[FNAMESIZE];
+  strcpy(alt, name);
+  dos2unix_path(str_tolower(alt));
+  return strcmp(alt, name) ? open_named(alt, mode) : nullptr;
+}
+
+int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
+  int16_t unit = 1;
+  while (unit < NUNITS && host.file_table[unit]) unit++;
+  if (unit >= NUNITS) return 0;
+  if (strlen(name) > FNAMESIZE - 1) return 0;
+  FILE* f = open_with_retry(name, mode);
+  if (!f && include) {
+    std::vector<std::string> dirs = host.include_dirs;
+    if (host.base_dir[0]) dirs.insert(dirs.begin(), host.base_dir);
+    for (const std::string& d : dirs) {
+      if (strncmp(name, d.c_str(), d.size()) == 0) continue;
+      std::string full = d + "/" + name;
+      if (full.size() > FNAMESIZE - 1) continue;
+      if ((f = open_with_retry(full.c_str(), mode))) break;
+    }
+  }
+  if (!f) return 0;
+  host.file_table[unit] = f;
+  strcpy(host.unit_name[unit], name);
+  host.unit_line[unit] = 0;
+  host.unit_midline[unit] = false;
+  return unit;
+}
+
+int16_t Compiler::tifclose(int16_t unit) {
+  if (unit > 0 && unit < NUNITS && host.file_table[unit]) {
+    fflush(host.file_table[unit]);
+    fclose(host.file_table[unit]);
+    host.file_table[unit] = nullptr;
+  }
+  return 0;
+}
+
+int Compiler::tiputc(int c, int16_t unit) {
+  if (unit == 0) {
+    FILE* f = host.unit0_out ? host.unit0_out : host.con.out;
+    console_out(f, c);
+    return ferror(f) ? -1 : (c & 0xFF);
+  }
+  if (unit < 0 || unit >= NUNITS || !host.file_table[unit]) return 0;
+  FILE* f = host.file_table[unit];
+  if (fputc(c, f) == EOF) return -1;
+  // A file is flushed after every line so that a failing write is noticed.
+  if (c == '\n' && fflush(f) != 0) return -1;
+  return c & 0xFF;
+}
+
+int Compiler::tiputchar(int c) {
+  console_out(host.con.err, c);
+  return ferror(host.con.err) ? -1 : (c & 0xFF);
+}
+
+int Compiler::tiputs(const char* str) {
+  for (const char* p = str; *p; ++p) console_out(host.con.err, static_cast<unsigned char>(*p));
+  return ferror(host.con.err) ? 0 : 1;
+}
+
+// Asks for a file name until one can be opened; an empty name selects the
+// console. Names are opened exactly as typed (see open_with_retry).
+int16_t Compiler::getfn(const char* text, const char* m) {
+  for (;;) {
+    tiputs(text);
+    tiputs(" filename? ");
+    char name[FNAMESIZE] = "";
+    tigets(name, FNAMESIZE);
+    if (!name[0]) return 0;
+    int16_t unit = tifopen(name, m);
+    if (unit) return unit;
+    tiputs("bad filename-try again\n");
+  }
+}
+
+}  // namespace mz7

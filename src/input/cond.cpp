@@ -1,0 +1,76 @@
+// Conditional compilation and file inclusion: the line source of the
+// preprocessor, which carries out #ifdef, #ifndef, #else and #endif and drops
+// the lines of branches not compiled, and the include directive, which
+// opens a further source file until it ends.
+#include <cstring>
+
+#include "common/compiler.h"
+
+namespace mz7 {
+
+void Compiler::ifline() {
+  sc.pmode = 1;
+  for (;;) {
+    inline_();
+    if (sc.eof) break;
+    blanks();
+    if (cur_ch() == '#') {
+      if (match("#ifdef")) {
+        cd.iflv++;
+        if (cd.skiplv == 0 && symname(pp.msname) && findmac(pp.msname) < 0) cd.skiplv = cd.iflv;
+        continue;
+      }
+      if (match("#ifndef")) {
+        cd.iflv++;
+        if (cd.skiplv == 0 && symname(pp.msname) && findmac(pp.msname) >= 0) cd.skiplv = cd.iflv;
+        continue;
+      }
+      if (match("#else")) {
+        if (cd.iflv == 0) noiferr();
+        else if (cd.skiplv == cd.iflv) cd.skiplv = 0;
+        else if (cd.skiplv == 0) cd.skiplv = cd.iflv;
+        continue;
+      }
+      if (match("#endif")) {
+        if (cd.iflv == 0) {
+          noiferr();
+        } else {
+          if (cd.skiplv == cd.iflv) cd.skiplv = 0;
+          cd.iflv--;
+        }
+        continue;
+      }
+    }
+    if (cd.skiplv == 0) break;
+  }
+  sc.pmode = 0;
+}
+
+// Opens the named file as the include unit. Include files may nest: each
+// one read to its end returns to the file that named it. When no unit is
+// free the directive fails like an unknown name.
+void Compiler::doinclude() {
+  blanks();
+  char* name = reinterpret_cast<char*>(sc.line + sc.lptr);
+  if (cur_ch() == '"') {
+    get_ch();
+    name = reinterpret_cast<char*>(sc.line + sc.lptr);
+    while (cur_ch() && cur_ch() != '"') get_ch();
+    sc.line[sc.lptr] = 0;
+  }
+  char fname[FNAMESIZE] = "";
+  int16_t unit = 0;
+  if (strlen(name) < FNAMESIZE) {
+    strcpy(fname, name);
+    unit = tifopen(fname, "r", true);
+  }
+  if (unit == 0) {
+    errrpt("BAD FILENAME");
+  } else {
+    sc.incstack[sc.incdepth++] = unit;
+    sc.input2 = unit;
+  }
+  kill();
+}
+
+}  // namespace mz7

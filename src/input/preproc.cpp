@@ -1,0 +1,135 @@
+// The line preprocessor and the macro pool. Each line of C text is rewritten
+// before the parsers see it: white space compressed, comments removed (also
+// across lines), literals closed on their line and words cut to six
+// characters. "#define" stores a name and its text; names are not replaced
+// in the text but looked up where a number or a defined name is wanted.
+#include <cstring>
+
+#include "common/compiler.h"
+
+namespace mz7 {
+
+void Compiler::preprocess() {
+  if (sc.cmode != 1) {
+    inline_();
+    return;
+  }
+  ifline();
+  if (sc.eof) return;
+  strcpy(sc.cur_file, sc.raw_file);
+  sc.cur_lineno = sc.raw_lineno;
+  pp.mptr = 0;
+  sc.lptr = 0;
+  while (cur_ch()) {
+    int c = cur_ch();
+    if (white(c)) {
+      keepch(' ');
+      while (white(cur_ch())) get_ch();
+    } else if (c == '"') {
+      copy_literal('"', "MISSING \"");
+    } else if (c == '\'') {
+      copy_literal('\'', "MISSING '");
+    } else if (c == '/' && next_ch() == '*') {
+      comment_skip();
+    } else if (alnum(c)) {
+      int k = 0;
+      while (alnum(cur_ch())) {
+        int ch = get_ch();
+        if (k < NAMEMAX) pp.msname[k++] = static_cast<char>(ch);
+      }
+      pp.msname[k] = 0;
+      for (int i = 0; i < k; ++i) keepch(static_cast<unsigned char>(pp.msname[i]));
+    } else {
+      keepch(get_ch());
+    }
+  }
+  keepch(0);
+  if (pp.mptr == LINEMAX) errrpt("LINE TOO LONG");
+  memcpy(sc.line, pp.mline, LINEMAX + 1);
+  sc.line[LINEMAX + 1] = 0;
+  sc.lptr = 0;
+}
+
+// Copies a string or character literal unchanged; an unterminated one is
+// reported and closed at the end of the line.
+void Compiler::copy_literal(int quote, const char* msg) {
+  keepch(quote);
+  get_ch();
+  while (cur_ch() != quote) {
+    if (cur_ch() == 0) {
+      errrpt(msg);
+      break;
+    }
+    keepch(get_ch());
+  }
+  get_ch();
+  keepch(quote);
+}
+
+// Skips a comment, reading further raw lines as needed. The line on which
+// the comment began stays the one named in diagnostics.
+void Compiler::comment_skip() {
+  char file[FNAMESIZE];
+  strcpy(file, sc.cur_file);
+  int16_t lineno = sc.cur_lineno;
+  inchar();
+  inchar();
+  for (;;) {
+    int c = inchar();
+    if (c == 0 && sc.eof) break;
+    if (c == '*' && cur_ch() == '/') {
+      get_ch();
+      break;
+    }
+  }
+  strcpy(sc.cur_file, file);
+  sc.cur_lineno = lineno;
+}
+
+int Compiler::keepch(int c) {
+  pp.mline[pp.mptr] = static_cast<unsigned char>(c);
+  if (pp.mptr < LINEMAX) pp.mptr++;
+  return c;
+}
+
+void Compiler::addmac() {
+  if (!symname(pp.msname)) {
+    illname();
+    kill();
+    return;
+  }
+  for (int i = 0; i <= static_cast<int>(strlen(pp.msname)); ++i)
+    putmac(static_cast<unsigned char>(pp.msname[i]));
+  while (white(cur_ch())) get_ch();
+  while (cur_ch()) putmac(get_ch());
+  putmac(0);
+  if (pp.macptr == MACSIZE - 1) oflerr();
+}
+
+int Compiler::putmac(int c) {
+  pp.macro_pool[pp.macptr] = static_cast<unsigned char>(c);
+  if (pp.macptr < MACSIZE - 1) pp.macptr++;
+  return c;
+}
+
+// Finds the definition of a macro. Only whole entries before the next free
+// byte are searched: an entry cut short by a full pool is not found, and no
+// byte past the pool is read.
+int Compiler::findmac(const char* sname) {
+  const unsigned char* pool = pp.macro_pool;
+  int p = 0;
+  while (p < pp.macptr) {
+    int q = p;
+    while (q < pp.macptr && pool[q]) q++;
+    if (q >= pp.macptr) return -1;
+    int d = q + 1;
+    int e = d;
+    while (e < pp.macptr && pool[e]) e++;
+    if (e >= pp.macptr) return -1;
+    if (astreq(sname, reinterpret_cast<const char*>(pool + p), NAMEMAX)) return d;
+    p = e + 1;
+  }
+  return -1;
+}
+
+}  // namespace mz7

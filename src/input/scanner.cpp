@@ -1,0 +1,146 @@
+// Line input and scanning: reading raw lines from the include file or the
+// primary source, the cursor into the current line, skipping white space
+// across lines, matching literal text and keywords, and reading names.
+#include <cstring>
+
+#include "common/compiler.h"
+
+namespace mz7 {
+
+int Compiler::alpha(int c) {
+  return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') ? c : 0;
+}
+
+int Compiler::numeric(int c) { return (c >= '0' && c <= '9') ? c : 0; }
+
+int Compiler::alnum(int c) { return (alpha(c) || numeric(c)) ? c : 0; }
+
+int Compiler::white(int c) { return c == ' ' || (c >= 9 && c <= 13); }
+
+int Compiler::cur_ch() { return sc.lptr < LINESIZE - 1 ? sc.line[sc.lptr] : 0; }
+
+int Compiler::next_ch() {
+  if (cur_ch() == 0) return 0;
+  return sc.line[sc.lptr + 1];
+}
+
+int Compiler::get_ch() {
+  int c = cur_ch();
+  if (c) sc.lptr++;
+  return c;
+}
+
+void Compiler::kill() {
+  sc.line[0] = 0;
+  sc.lptr = 0;
+}
+
+int Compiler::isy() { return sc.line[0] == 'y' || sc.line[0] == 'Y'; }
+
+void Compiler::inline_() {
+  er.errflg = 0;
+  while (!sc.eof) {
+    int16_t unit = sc.input2 ? sc.input2 : sc.input;
+    kill();
+    if (cfread(reinterpret_cast<char*>(sc.line), unit) > 0) {
+      sc.numlin++;
+      if (opt.ctext == 1 && sc.cmode == 1) outcom(reinterpret_cast<const char*>(sc.line));
+      sc.lptr = 0;
+      if (opt.test_mode == 1) {
+        tiputs(reinterpret_cast<const char*>(sc.line));
+        tiputs("\n");
+      }
+      return;
+    }
+    tifclose(unit);
+    kill();
+    if (sc.input2) {
+      // Back to the file that held the include directive.
+      sc.incdepth--;
+      sc.input2 = sc.incdepth > 0 ? sc.incstack[sc.incdepth - 1] : 0;
+    } else {
+      sc.eof = 1;
+    }
+  }
+}
+
+void Compiler::blanks() {
+  for (;;) {
+    while (white(cur_ch())) get_ch();
+    if (cur_ch()) return;
+    if (sc.pmode == 1) return;
+    preprocess();
+    if (sc.eof) return;
+  }
+}
+
+int Compiler::inbyte() {
+  while (cur_ch() == 0) {
+    if (sc.eof) return 0;
+    preprocess();
+  }
+  return get_ch();
+}
+
+int Compiler::inchar() {
+  if (cur_ch() == 0) inline_();
+  if (sc.eof) return 0;
+  return get_ch();
+}
+
+int Compiler::streq(const char* str) {
+  int k = 0;
+  const unsigned char* p = sc.line + sc.lptr;
+  while (str[k]) {
+    if (p[k] != static_cast<unsigned char>(str[k])) return 0;
+    k++;
+  }
+  return k;
+}
+
+int Compiler::astreq(const char* str1, const char* str2, int len) {
+  int k = 0;
+  while (k < len) {
+    if (str1[k] != str2[k] || str1[k] == 0) break;
+    k++;
+  }
+  if (alnum(static_cast<unsigned char>(str1[k])) || alnum(static_cast<unsigned char>(str2[k])))
+    return 0;
+  return k;
+}
+
+int Compiler::match(const char* lit) {
+  blanks();
+  int k = streq(lit);
+  if (k) {
+    sc.lptr += k;
+    return 1;
+  }
+  return 0;
+}
+
+int Compiler::amatch(const char* lit, int len) {
+  blanks();
+  int k = astreq(reinterpret_cast<const char*>(sc.line + sc.lptr), lit, len);
+  if (k) {
+    sc.lptr += k;
+    return 1;
+  }
+  return 0;
+}
+
+// Reads a name; only its first six characters are kept, so a long name met
+// on a raw line never overruns the buffer.
+int Compiler::symname(char* sname) {
+  blanks();
+  if (!alpha(cur_ch())) return 0;
+  int k = 0;
+  while (alnum(cur_ch())) {
+    int c = get_ch();
+    if (k < NAMEMAX) sname[k++] = static_cast<char>(c);
+  }
+  sname[k] = 0;
+  return 1;
+}
+
+}  // namespace mz7

@@ -1,0 +1,143 @@
+// Error reporting and recovery: the report of an error on the console and
+// in the output, its suppression until the next line or statement, the pause
+// with the offer to quit, and the small routines that parsers use to report
+// and to resynchronise.
+#include <cstring>
+
+#include "common/compiler.h"
+
+namespace mz7 {
+
+namespace {
+const char* const STARS = " ************************************ ";
+}
+
+void Compiler::errrpt(const char* txt) {
+  if (er.errflg == 1) return;
+  er.errflg = 1;
+  bool console = !opt.batch;
+  if (console) pl("!! ERROR : ");
+  else batch_report(txt);
+  outl(STARS);
+  outstr("!! ERROR : ");
+  if (console) tiputs(txt);
+  outl(txt);
+  if (console) pl(reinterpret_cast<const char*>(sc.line));
+  outl(reinterpret_cast<const char*>(sc.line));
+  if (console) tiputchar('\n');
+  for (int k = 1; k < sc.lptr; ++k) {
+    if (console) tiputchar(' ');
+    outbyte(' ');
+  }
+  if (console) tiputchar('^');
+  outl("^");
+  outl(STARS);
+  if (++er.errcnt > 40) {
+    if (console) pl(">40 errors\n");
+    else fputs("mz7: too many errors\n", host.con.err);
+    throw RunEnd{1};
+  }
+  if (console) pause_after_error();
+}
+
+// Reads one answer line into an empty buffer; end of input leaves it empty.
+void Compiler::read_answer(char* buf) {
+  buf[0] = 0;
+  tigets(buf, 80);
+}
+
+void Compiler::pause_after_error() {
+  char ans[FNAMESIZE];
+  read_answer(ans);
+  if (ans[0] != 'q' && ans[0] != 'Q') return;
+  tiputs("Really quit? [n] ");
+  read_answer(ans);
+  if (ans[0] != 'y' && ans[0] != 'Y') return;
+  ol(" Compilation aborted by user. ");
+  tifclose(sc.input);
+  sc.input = 0;
+  tifclose(wr.output);
+  wr.output = 0;
+  throw RunEnd{1};
+}
+
+// The batch form of a report: file and line of the line being compiled, the
+// message, the line and a caret under the position reached.
+void Compiler::batch_report(const char* txt) {
+  bool raw = sc.pmode == 1;
+  const char* file = raw ? sc.raw_file : sc.cur_file;
+  int lineno = raw ? sc.raw_lineno : sc.cur_lineno;
+  FILE* e = host.con.err;
+  fprintf(e, "%s:%d: error: %s\n%s\n", file, lineno, txt,
+          reinterpret_cast<const char*>(sc.line));
+  for (int k = 1; k < sc.lptr; ++k) fputc(' ', e);
+  fputs("^\n", e);
+}
+
+// The console part of a report, for the one error that cannot be copied
+// into the output: the failure to write it.
+void Compiler::console_report(const char* txt) {
+  pl("!! ERROR : ");
+  tiputs(txt);
+  pl(reinterpret_cast<const char*>(sc.line));
+  tiputchar('\n');
+  for (int k = 1; k < sc.lptr; ++k) tiputchar(' ');
+  tiputchar('^');
+  tiputchar('\n');
+}
+
+void Compiler::output_failed() {
+  if (opt.batch)
+    fprintf(host.con.err, "mz7: %s: OUTPUT FILE ERROR\n",
+            opt.outname.empty() ? "<stdout>" : opt.outname.c_str());
+  else
+    console_report("OUTPUT FILE ERROR");
+  fflush(host.con.err);
+  throw RunEnd{1};
+}
+
+void Compiler::illname() {
+  errrpt("ILLEGAL NAME");
+  junk();
+}
+
+void Compiler::multidef() { errrpt("ALREADY IN USE"); }
+
+void Compiler::needbrack(const char* str) {
+  if (match(str)) return;
+  strncpy(er.tknmsg + 8, str, NAMEMAX);
+  er.tknmsg[8 + NAMEMAX] = 0;
+  errrpt(er.tknmsg);
+}
+
+void Compiler::needlval() { errrpt("NOT AN LVAL"); }
+void Compiler::cnserr() { errrpt("CAN'T SUBSCRIPT"); }
+void Compiler::ntcerr() { errrpt("NOT A CONSTANT"); }
+void Compiler::oflerr() { errrpt("TABLE OVERFLOW"); }
+void Compiler::oocerr() { errrpt("OUT OF CONTEXT"); }
+void Compiler::ndcerr() { errrpt("MISSING ,"); }
+void Compiler::noiferr() { errrpt("NO MATCHING #if..."); }
+
+// Input nested beyond what the compiler's own stack can hold ends the run
+// with a report rather than letting the recursion overflow.
+void Compiler::too_deep() {
+  er.errflg = 0;
+  errrpt("TABLE OVERFLOW");
+  throw RunEnd{1};
+}
+
+void Compiler::junk() {
+  if (alnum(inbyte())) {
+    while (alnum(cur_ch())) get_ch();
+  } else {
+    while (!alnum(cur_ch()) && cur_ch()) get_ch();
+  }
+  blanks();
+}
+
+int Compiler::endst() {
+  blanks();
+  return (cur_ch() == 0 || streq(";")) ? 1 : 0;
+}
+
+}  // namespace mz7

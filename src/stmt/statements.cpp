@@ -1,0 +1,190 @@
+// The statement dispatcher and the simple statements: blocks with their
+// locals, expression statements, if/else, return, goto and labels, in-line
+// assembly, and the conditional branch used by every conditional statement.
+#include <cstring>
+
+#include "common/compiler.h"
+
+namespace mz7 {
+
+// statement: declaration | "{" ... "}" | if | while | do | for | switch |
+//            case | default | goto | label | return | break | continue |
+//            ";" | "#asm" | expression-list ";"
+int Compiler::statement() {
+  if (cur_ch() == 0 && sc.eof) return 0;
+  if (++st.depth > MAXSTMTDEPTH) too_deep();
+  int kind;
+  if (amatch("char", 4)) {
+    declloc(CCHAR);
+    ns();
+    kind = -1;
+  } else if (amatch("int", 3)) {
+    declloc(CINT);
+    ns();
+    kind = -1;
+  } else {
+    if (st.decl >= 0) {
+      gen.stkp = modstk(static_cast<int16_t>(gen.stkp - st.decl));
+      if (st.ncmp > 1) st.nogo = st.decl;
+      st.decl = -1;
+    }
+    kind = dispatch();
+  }
+  st.depth--;
+  if (kind >= 0) st.lastst = static_cast<int16_t>(kind);
+  return st.lastst;
+}
+
+// Compiles one statement that is not a declaration; returns its kind, or -1
+// for the statements that leave the kind of the last one unchanged.
+int Compiler::dispatch() {
+  if (match("{")) {
+    compound();
+    return -1;
+  }
+  if (amatch("if", 2)) { doif(); return STIF; }
+  if (amatch("while", 5)) { dowhile(); return STWHILE; }
+  if (amatch("do", 2)) { dodo(); return STDO; }
+  if (amatch("for", 3)) { dofor(); return STFOR; }
+  if (amatch("switch", 6)) { doswitch(); return STSWITCH; }
+  if (amatch("case", 4)) { docase(); return STCASE; }
+  if (amatch("defaul", 6)) { dodefault(); return STDEF; }
+  if (amatch("goto", 4)) { dogoto(); return STGOTO; }
+  if (dolabel()) return STLABEL;
+  if (amatch("return", 6)) { doreturn(); ns(); return STRETURN; }
+  if (amatch("break", 5)) { dobreak(); ns(); return STBREAK; }
+  if (amatch("contin", 6)) { docont(); ns(); return STCONT; }
+  if (match(";")) {
+    er.errflg = 0;
+    return -1;
+  }
+  if (match("#asm")) { doasm(); return STASM; }
+  doexpr();
+  ns();
+  return STEXP;
+}
+
+void Compiler::ns() {
+  if (match(";")) er.errflg = 0;
+  else errrpt("MISSING ;");
+}
+
+// expression-list: expression {"," expression}
+void Compiler::doexpr() {
+  do {
+    expression();
+  } while (match(","));
+}
+
+// block: "{" {declaration} {statement} "}"   (after "{")
+void Compiler::compound() {
+  int16_t savstkp = gen.stkp;
+  int16_t savloc = sy.locptr;
+  st.decl = 0;
+  st.ncmp++;
+  while (!match("}")) {
+    if (sc.eof) {
+      errrpt("MISSING }");
+      break;
+    }
+    statement();
+  }
+  st.ncmp--;
+  if (st.lastst != STRETURN && st.lastst != STGOTO) modstk(savstkp);
+  gen.stkp = savstkp;
+  keep_labels(savloc);
+  st.decl = -1;
+}
+
+// Gives up the locals entered since a block began, keeping its labels: they
+// are moved down to follow the entries that were there before the block.
+void Compiler::keep_labels(int16_t from) {
+  int16_t dst = from;
+  for (int16_t e = from; e < sy.locptr && e < LOCTABSIZE; e += SYMSIZE) {
+    if (sy.l_sym_tab[e + IDENT] != LABEL) continue;
+    if (dst != e) memmove(sy.l_sym_tab + dst, sy.l_sym_tab + e, SYMSIZE);
+    dst += SYMSIZE;
+  }
+  sy.locptr = dst;
+}
+
+// if: "if" "(" expression-list ")" statement ["else" statement]
+void Compiler::doif() {
+  int16_t flab = getlabel();
+  test(flab, 1);
+  statement();
+  if (!amatch("else", 4)) {
+    prlbll(flab);
+    return;
+  }
+  int16_t elab = getlabel();
+  if (st.lastst != STRETURN && st.lastst != STGOTO) jump(elab);
+  prlbll(flab);
+  statement();
+  prlbll(elab);
+}
+
+void Compiler::test(int16_t label, int paren) {
+  if (paren) needbrack("(");
+  doexpr();
+  if (paren) needbrack(")");
+  briff(label);
+}
+
+void Compiler::briff(int16_t label) {
+  if (gen.needst == 1) {
+    instr("ABS", rx("R8", "8"));
+    newline();
+  }
+  instr("JNE", "$ + 6");
+  newline();
+  jump(label);
+}
+
+// return: "return" [expression-list]
+void Compiler::doreturn() {
+  if (!endst()) doexpr();
+  dumplocsyms();
+  modstk(0);
+  ret();
+}
+
+// goto: "goto" name ";"
+void Compiler::dogoto() {
+  if (st.nogo > 0) oocerr();
+  else st.noloc = 1;
+  if (symname(sc.ssname)) jump(addlbl());
+  else illname();
+  ns();
+}
+
+// label: name ":"   (no blank before the colon)
+int Compiler::dolabel() {
+  blanks();
+  int16_t save = sc.lptr;
+  if (symname(sc.ssname) && cur_ch() == ':') {
+    get_ch();
+    prlbll(addlbl());
+    return 1;
+  }
+  sc.lptr = save;
+  return 0;
+}
+
+// asm: "#asm" {line} "#endasm"   (lines copied as instructions)
+void Compiler::doasm() {
+  sc.cmode = 0;
+  for (;;) {
+    inline_();
+    if (match("#endasm")) {
+      outcom(reinterpret_cast<const char*>(sc.line));
+      break;
+    }
+    if (sc.eof) break;
+    ol(reinterpret_cast<const char*>(sc.line + sc.lptr));
+  }
+  kill();
+  sc.cmode = 1;
+}
+
+}  // namespace mz7

@@ -1,0 +1,103 @@
+// The symbol tables: 13-byte entries, the hashed global table with linear
+// probing, the linear local table, and goto labels kept among the locals.
+#include <cstring>
+
+#include "common/compiler.h"
+
+namespace mz7 {
+
+int16_t Compiler::getint(const unsigned char* addr) {
+  return static_cast<int16_t>(addr[0] | (addr[1] << 8));
+}
+
+void Compiler::putint(int16_t i, unsigned char* addr) {
+  addr[0] = static_cast<unsigned char>(i & 0xFF);
+  addr[1] = static_cast<unsigned char>((static_cast<uint16_t>(i) >> 8) & 0xFF);
+}
+
+// The entry at an offset of one of the tables; an offset that is not an
+// entry of that table gives the blank entry 0.
+unsigned char* Compiler::symp(int16_t entry, int16_t table) {
+  unsigned char* base = table == LOCAL_TAB ? sy.l_sym_tab : sy.g_sym_tab;
+  int size = table == LOCAL_TAB ? LOCTABSIZE : GLBTABSIZE;
+  if (entry < 0 || entry >= size || entry % SYMSIZE) entry = 0;
+  return base + entry;
+}
+
+int Compiler::hash(const char* sname) {
+  int sum = 0;
+  for (const char* p = sname; *p; ++p) sum += static_cast<unsigned char>(*p);
+  sum %= NUMGLBS;
+  return sum == 0 ? 1 : sum;
+}
+
+int16_t Compiler::findglb(const char* sname) {
+  sy.cptr2 = sy.cptr = static_cast<int16_t>(hash(sname) * SYMSIZE);
+  for (;;) {
+    const unsigned char* e = sy.g_sym_tab + sy.cptr;
+    if (e[0] == 0) return 0;
+    if (astreq(sname, reinterpret_cast<const char*>(e), NAMEMAX)) return sy.cptr;
+    sy.cptr += SYMSIZE;
+    if (sy.cptr >= GLBTABSIZE) sy.cptr = SYMSIZE;
+    if (sy.cptr == sy.cptr2) {
+      sy.cptr2 = 0;
+      return 0;
+    }
+  }
+}
+
+int16_t Compiler::findloc(const char* sname) {
+  for (int16_t p = SYMSIZE; p < sy.locptr && p < LOCTABSIZE; p += SYMSIZE)
+    if (astreq(sname, reinterpret_cast<const char*>(sy.l_sym_tab + p), NAMEMAX)) return p;
+  return 0;
+}
+
+int16_t Compiler::addglb(const char* sname, int id, int typ, int16_t value, int16_t r) {
+  if (int16_t e = findglb(sname)) return e;
+  if (sy.cptr2 == 0) {
+    oflerr();
+    return 0;
+  }
+  entsym(sname, sy.g_sym_tab, id, typ, value, r);
+  sy.numglbs++;
+  return sy.cptr;
+}
+
+int16_t Compiler::addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r) {
+  sy.cptr = findloc(sname);
+  if (sy.cptr) return sy.cptr;
+  if (sy.locptr >= LOCTABSIZE) {
+    oflerr();
+    return 0;
+  }
+  sy.cptr = sy.locptr;
+  entsym(sname, sy.l_sym_tab, ident, vartyp, value, r);
+  sy.locptr += SYMSIZE;
+  sy.numltf++;
+  return sy.cptr;
+}
+
+void Compiler::entsym(const char* sname, unsigned char* table, int id, int typ, int16_t value,
+                      int16_t rsiz) {
+  unsigned char* e = table + sy.cptr;
+  int k = 0;
+  while (k < NAMEMAX && alnum(static_cast<unsigned char>(sname[k]))) {
+    e[k] = static_cast<unsigned char>(sname[k]);
+    k++;
+  }
+  e[k] = 0;
+  e[IDENT] = static_cast<unsigned char>(id);
+  e[TYPE] = static_cast<unsigned char>(typ);
+  putint(value, e + OFFSET);
+  putint(rsiz, e + SIZE);
+}
+
+int16_t Compiler::addlbl() {
+  int16_t label = getlabel();
+  int16_t e = addloc(sc.ssname, LABEL, UNK, label, 0);
+  const unsigned char* s = symp(e, LOCAL_TAB);
+  if (s[IDENT] != LABEL) errrpt("NOT A LABEL");
+  return getint(s + OFFSET);
+}
+
+}  // namespace mz7
