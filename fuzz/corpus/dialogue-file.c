@@ -1,0 +1,7 @@
+Ån
+n
+n
+n
+n
+prog.c
+
