@@ -274,7 +274,7 @@ class Compiler {
   void read_answer(char* buf);
   int read_piece(FILE* f, char* buf, int max, bool* ended);
   FILE* open_named(const char* name, const char* mode);
-  FILE* open_with_retry(const char* name, const char* mode);
+  FILE* open_with_retry(const char* name, const char* mode, char* used);
   void note_unit_line(int16_t unit, bool ended);
   void comment_skip();
   void copy_literal(int quote, const char* msg);

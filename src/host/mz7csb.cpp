@@ -86,14 +86,15 @@ FILE* Compiler::open_named(const char* name, const char* mode) {
 }
 
 // Opens a name as given; for reading, tries once more in the form a DOS user
-// would have meant: lower case with "/" for every backslash.
-FILE* Compiler::open_with_retry(const char* name, const char* mode) {
+// would have meant: lower case with "/" for every backslash. The name that
+// was opened is left in used.
+FILE* Compiler::open_with_retry(const char* name, const char* mode, char* used) {
+  strcpy(used, name);
   FILE* f = open_named(name, mode);
   if (f || mode[0] != 'r') return f;
-  char alt[FNAMESIZE];
-  strcpy(alt, name);
-  dos2unix_path(str_tolower(alt));
-  return strcmp(alt, name) ? open_named(alt, mode) : nullptr;
+  dos2unix_path(str_tolower(used));
+  if (strcmp(used, name) == 0) return nullptr;
+  return open_named(used, mode);
 }
 
 int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
@@ -101,7 +102,8 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   while (unit < NUNITS && host.file_table[unit]) unit++;
   if (unit >= NUNITS) return 0;
   if (strlen(name) > FNAMESIZE - 1) return 0;
-  FILE* f = open_with_retry(name, mode);
+  char used[FNAMESIZE];
+  FILE* f = open_with_retry(name, mode, used);
   if (!f && include) {
     std::vector<std::string> dirs = host.include_dirs;
     if (host.base_dir[0]) dirs.insert(dirs.begin(), host.base_dir);
@@ -109,12 +111,12 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
       if (strncmp(name, d.c_str(), d.size()) == 0) continue;
       std::string full = d + "/" + name;
       if (full.size() > FNAMESIZE - 1) continue;
-      if ((f = open_with_retry(full.c_str(), mode))) break;
+      if ((f = open_with_retry(full.c_str(), mode, used))) break;
     }
   }
   if (!f) return 0;
   host.file_table[unit] = f;
-  strcpy(host.unit_name[unit], name);
+  strcpy(host.unit_name[unit], used);
   host.unit_line[unit] = 0;
   host.unit_midline[unit] = false;
   return unit;
