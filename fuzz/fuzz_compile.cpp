@@ -12,13 +12,16 @@
 //     from standard input and writes the assembly to standard output ("-")
 //   bit 0 set: the interactive run; the rest of the input is what the user
 //     types: the five answers, the file names, then (when the input name is
-//     empty) the source, with the answers to error pauses read in between
+//     empty) the source, with the answers to error pauses read in between.
+//     Bits 1 to 6 make writes to the output file fail once it holds that
+//     many times 64 bytes (0: never), as on a full disk
 //
 // Files served by the opener:
 //   prog.c      the source (again on every open, so it can include itself)
 //   inc.h       a small header with a define and a declaration
 //   sub/lib.h   found through "-I sub" when included as "lib.h"
-//   prog.asm    the output; writes are counted and dropped
+//   prog.asm    the output; writes are counted and dropped (in the
+//               interactive run every name opened for writing is such a sink)
 //
 // Run without fuzzing, as a regression check, by naming input files:
 //   fuzz_compile fuzz/corpus/* fuzz/regressions/*
@@ -56,6 +59,7 @@ const char kLibH[] =
 struct MemStream {
   std::string data;
   size_t pos = 0;
+  size_t fail_at = 0;  // a sink that fails past this many bytes; 0: never
   FILE* file = nullptr;
 };
 
@@ -72,8 +76,10 @@ ssize_t mem_read(void* cookie, char* buf, size_t n) {
 }
 
 ssize_t mem_write(void* cookie, const char* buf, size_t n) {
+  auto* s = static_cast<MemStream*>(cookie);
+  if (s->fail_at && s->pos + n > s->fail_at) return -1;
   if (g_echo) fwrite(buf, 1, n, stderr);
-  static_cast<MemStream*>(cookie)->pos += n;
+  s->pos += n;
   return static_cast<ssize_t>(n);
 }
 
@@ -101,8 +107,9 @@ FILE* open_reader(const char* data, size_t size) {
   return s->file;
 }
 
-FILE* open_sink() {
+FILE* open_sink(size_t fail_at = 0) {
   auto* s = new MemStream;
+  s->fail_at = fail_at;
   cookie_io_functions_t io = {nullptr, mem_write, nullptr, mem_close};
   s->file = fopencookie(s, "w", io);
   if (!s->file) {
@@ -126,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t src_size = size > 0 ? size - 1 : 0;
   bool use_stdio = flags & 0x80;
   bool interactive = use_stdio && (flags & 1);
+  size_t fail_at = interactive ? ((flags >> 1) & 0x3F) * 64 : 0;
 
   std::vector<const char*> argv = {"mz7"};
   if (!interactive) {
@@ -157,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (strcmp(name, "sub/lib.h") == 0) return open_reader(kLibH, sizeof kLibH - 1);
       return nullptr;
     }
-    return strcmp(name, kOutput) == 0 || interactive ? open_sink() : nullptr;
+    if (interactive) return open_sink(fail_at);
+    return strcmp(name, kOutput) == 0 ? open_sink() : nullptr;
   };
 
   int status = mz7::main_entry(static_cast<int>(argv.size()), argv.data(), con, opener);

@@ -1,0 +1,11 @@
+n
+n
+n
+n
+n
+
+prog.asm
+int 1;
+q
+y
+int after;
