@@ -267,6 +267,7 @@ class Compiler {
  private:
   void output_failed();
   void batch_report(const char* txt);
+  void batch_line(const char* text);
   void console_report(const char* txt);
   void pause_after_error();
   void too_deep();

@@ -21,6 +21,7 @@ struct HostState {
   std::vector<std::string> include_dirs;   // further directories for includes
   bool ordered = false;    // both console outputs are terminals: keep order
   FILE* last_stream = nullptr;
+  bool err_midline = false;   // the last character on stderr was not a line feed
   FILE* unit0_out = nullptr;  // where unit 0 output goes (normally con.out)
 };
 

@@ -1,6 +1,8 @@
 // The host layer: the unit table, opening and closing files, line reading
 // from files and the console, and character output to files and the console.
 // This is the compiler's only contact with the operating system.
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "common/compiler.h"
@@ -22,6 +24,7 @@ void strip_controls(char* s) {
 void Compiler::console_out(FILE* f, int c) {
   if (host.ordered && host.last_stream && host.last_stream != f) fflush(host.last_stream);
   host.last_stream = f;
+  if (f == host.con.err) host.err_midline = c != '\n';
   fputc(c, f);
 }
 
@@ -80,9 +83,17 @@ void Compiler::note_unit_line(int16_t unit, bool ended) {
   sc.raw_lineno = host.unit_line[unit];
 }
 
+// A folder opens for reading on this host but is no source file.
 FILE* Compiler::open_named(const char* name, const char* mode) {
   if (!*name) return nullptr;
-  return host.opener ? host.opener(name, mode) : fopen(name, mode);
+  FILE* f = host.opener ? host.opener(name, mode) : fopen(name, mode);
+  struct stat sb;
+  int fd = f ? fileno(f) : -1;
+  if (fd >= 0 && fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
+    fclose(f);
+    return nullptr;
+  }
+  return f;
 }
 
 // Opens a name as given; for reading, tries once more in the form a DOS user
@@ -105,10 +116,13 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   char used[FNAMESIZE];
   FILE* f = open_with_retry(name, mode, used);
   if (!f && include) {
-    std::vector<std::string> dirs = host.include_dirs;
-    if (host.base_dir[0]) dirs.insert(dirs.begin(), host.base_dir);
+    // The prefix is not applied to a name that already begins with it.
+    std::string base = host.base_dir;
+    std::vector<std::string> dirs;
+    if (!base.empty() && strncmp(name, (base + "/").c_str(), base.size() + 1) != 0)
+      dirs.push_back(base);
+    dirs.insert(dirs.end(), host.include_dirs.begin(), host.include_dirs.end());
     for (const std::string& d : dirs) {
-      if (strncmp(name, d.c_str(), d.size()) == 0) continue;
       std::string full = d + "/" + name;
       if (full.size() > FNAMESIZE - 1) continue;
       if ((f = open_with_retry(full.c_str(), mode, used))) break;

@@ -55,8 +55,8 @@ void Compiler::doinclude() {
   if (cur_ch() == '"') {
     get_ch();
     name = reinterpret_cast<char*>(sc.line + sc.lptr);
-    while (cur_ch() && cur_ch() != '"') get_ch();
-    sc.line[sc.lptr] = 0;
+    char* end = strchr(name, '"');
+    if (end) *end = 0;
   }
   char fname[FNAMESIZE] = "";
   int16_t unit = 0;

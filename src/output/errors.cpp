@@ -3,6 +3,7 @@
 // with the offer to quit, and the small routines that parsers use to report
 // and to resynchronise.
 #include <cstring>
+#include <string>
 
 #include "common/compiler.h"
 
@@ -34,7 +35,7 @@ void Compiler::errrpt(const char* txt) {
   outl(STARS);
   if (++er.errcnt > 40) {
     if (console) pl(">40 errors\n");
-    else fputs("mz7: too many errors\n", host.con.err);
+    else batch_line("mz7: too many errors");
     throw RunEnd{1};
   }
   if (console) pause_after_error();
@@ -67,11 +68,23 @@ void Compiler::batch_report(const char* txt) {
   bool raw = sc.pmode == 1;
   const char* file = raw ? sc.raw_file : sc.cur_file;
   int lineno = raw ? sc.raw_lineno : sc.cur_lineno;
-  FILE* e = host.con.err;
-  fprintf(e, "%s:%d: error: %s\n%s\n", file, lineno, txt,
-          reinterpret_cast<const char*>(sc.line));
-  for (int k = 1; k < sc.lptr; ++k) fputc(' ', e);
-  fputs("^\n", e);
+  char head[FNAMESIZE + 64];
+  snprintf(head, sizeof head, "%s:%d: error: ", file, lineno);
+  if (host.err_midline) tiputchar('\n');
+  tiputs(head);
+  tiputs(txt);
+  tiputchar('\n');
+  tiputs(reinterpret_cast<const char*>(sc.line));
+  tiputchar('\n');
+  for (int k = 1; k < sc.lptr; ++k) tiputchar(' ');
+  tiputs("^\n");
+}
+
+// A message line of the batch run, starting on a line of its own.
+void Compiler::batch_line(const char* text) {
+  if (host.err_midline) tiputchar('\n');
+  tiputs(text);
+  tiputchar('\n');
 }
 
 // The console part of a report, for the one error that cannot be copied
@@ -87,10 +100,10 @@ void Compiler::console_report(const char* txt) {
 }
 
 void Compiler::output_failed() {
-  if (opt.batch)
-    fprintf(host.con.err, "mz7: %s: OUTPUT FILE ERROR\n",
-            opt.outname.empty() ? "<stdout>" : opt.outname.c_str());
-  else
+  if (opt.batch) {
+    std::string name = opt.outname.empty() || opt.outname == "-" ? "<stdout>" : opt.outname;
+    batch_line(("mz7: " + name + ": OUTPUT FILE ERROR").c_str());
+  } else
     console_report("OUTPUT FILE ERROR");
   fflush(host.con.err);
   throw RunEnd{1};
