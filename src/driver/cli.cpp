@@ -1,6 +1,9 @@
 // The batch command line: options instead of the start-up dialogue, no
 // pauses at errors, diagnostics in the FILE:LINE form, and exit statuses
 // that scripts and make can rely on.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -25,11 +28,13 @@ const char* const USAGE =
     "  -r, --r-registers    write registers with a leading R (R8, not 8)\n"
     "  -p, --inline-push    write stack pushes in line\n"
     "  -t, --test-mode      echo every source line on standard error\n"
-    "  -I DIR               also look for include files in DIR (repeatable)\n"
+    "  -I DIR               look for include files also in DIR, after the\n"
+    "                       name as written (repeatable, tried in order)\n"
     "  --keep-underscore    write '_' in names as '_' instead of '#'\n"
     "  -v, --verbose        show banner, function names and summary\n"
     "  -h, --help           show this help\n"
     "  --version            show the version\n"
+    "  --                   end of options (a FILE may then begin with -)\n"
     "\n"
     "Exit status: 0 no errors, 1 errors in the source, 2 usage error.\n";
 
@@ -42,8 +47,10 @@ struct Args {
   bool help = false, version = false;
 };
 
+// Usage errors are one line, so that a script's log shows the whole problem.
 int usage_error(const Console& con, const std::string& msg) {
-  fprintf(con.err, "mz7: %s\nTry 'mz7 --help' for more information.\n", msg.c_str());
+  fprintf(con.err, "mz7: %s (try 'mz7 --help')\n", msg.c_str());
+  fflush(con.err);
   return 2;
 }
 
@@ -71,15 +78,34 @@ char long_flag(const std::string& s) {
   return 0;
 }
 
-// Parses the arguments; returns an error text, empty on success.
+// A directory for -I, without trailing slashes so that names found through
+// it read as DIR/name in diagnostics.
+std::string include_dir(std::string d) {
+  while (d.size() > 1 && d.back() == '/') d.pop_back();
+  return d;
+}
+
+std::string add_operand(Args& a, const std::string& s) {
+  if (a.have_input) return "more than one input file: '" + s + "'";
+  a.input = s;
+  a.have_input = true;
+  return "";
+}
+
+// Parses the arguments as the usual command-line tools do: options and the
+// FILE in any order, short flags grouped (-carp), -o and -I with their value
+// attached (-oOUT) or as the next argument, "--" ending the options.
+// Returns an error text, empty on success.
 std::string parse_args(int argc, const char* const* argv, Args& a) {
   a.opt.verbose = false;
+  bool options_done = false;
   for (int i = 1; i < argc; ++i) {
     std::string s = argv[i];
-    if (s == "-" || s[0] != '-') {
-      if (a.have_input) return "more than one input file: '" + s + "'";
-      a.input = s;
-      a.have_input = true;
+    if (options_done || s == "-" || s.empty() || s[0] != '-') {
+      std::string err = add_operand(a, s);
+      if (!err.empty()) return err;
+    } else if (s == "--") {
+      options_done = true;
     } else if (s == "--version") {
       a.version = true;
     } else if (s == "--keep-underscore") {
@@ -88,27 +114,34 @@ std::string parse_args(int argc, const char* const* argv, Args& a) {
       set_flag(a, c);
     } else if (s.rfind("--", 0) == 0) {
       return "unknown option '" + s + "'";
-    } else if (s[1] == 'o' || s[1] == 'I') {
-      std::string val = s.substr(2);
-      if (val.empty()) {
-        if (i + 1 >= argc) return std::string("option '") + s + "' needs an argument";
-        val = argv[++i];
-      }
-      if (s[1] == 'o') {
-        a.output = val;
-        a.have_output = true;
-      } else {
-        a.include_dirs.push_back(val);
-      }
     } else {
-      for (size_t k = 1; k < s.size(); ++k)
-        if (!set_flag(a, s[k])) return "unknown option '-" + std::string(1, s[k]) + "'";
+      for (size_t k = 1; k < s.size(); ++k) {
+        char c = s[k];
+        if (c == 'o' || c == 'I') {
+          std::string val = s.substr(k + 1);
+          if (val.empty()) {
+            if (i + 1 >= argc) return std::string("option '-") + c + "' needs an argument";
+            val = argv[++i];
+          }
+          if (c == 'o') {
+            a.output = val;
+            a.have_output = true;
+          } else if (val.empty()) {
+            return "option '-I' needs a directory";
+          } else {
+            a.include_dirs.push_back(include_dir(val));
+          }
+          break;
+        }
+        if (!set_flag(a, c)) return std::string("unknown option '-") + c + "'";
+      }
     }
   }
   return "";
 }
 
-// The default output: FILE's base name with its extension replaced by .asm.
+// The default output: FILE's base name with its extension replaced by .asm
+// (appended when it has none), in the current folder.
 std::string default_output(const std::string& input) {
   std::string base = input.substr(input.find_last_of('/') + 1);
   size_t dot = base.find_last_of('.');
@@ -116,23 +149,60 @@ std::string default_output(const std::string& input) {
   return base + ".asm";
 }
 
+// Why a file could not be opened, for the one-line message.
+std::string open_problem(const char* name, int err) {
+  if (strlen(name) >= FNAMESIZE) return "name longer than 81 characters";
+  if (!*name) return "empty name";
+  return err ? strerror(err) : "cannot be opened";
+}
+
+// The stat of an open stream's file, when it has one (memory streams do not).
+bool stream_stat(FILE* f, struct stat* st) {
+  int fd = f ? fileno(f) : -1;
+  return fd >= 0 && fstat(fd, st) == 0;
+}
+
 }  // namespace
 
 int Compiler::run_batch(const char* src, const char* out) {
   opt.batch = true;
+  bool to_stdout = strcmp(out, "-") == 0;
   try {
-    if (opt.verbose) pl(logo);
+    if (opt.verbose) {
+      tiputs(logo);
+      tiputchar('\n');
+    }
     if (strcmp(src, "-") != 0) {
-      char name[FNAMESIZE];
-      if (strlen(src) >= FNAMESIZE || !(sc.input = tifopen(strcpy(name, src), "r"))) {
-        fprintf(host.con.err, "mz7: cannot open input file '%s'\n", src);
+      char name[FNAMESIZE] = "";
+      errno = 0;
+      if (strlen(src) < FNAMESIZE) sc.input = tifopen(strcpy(name, src), "r");
+      struct stat st;
+      if (sc.input && stream_stat(host.file_table[sc.input], &st) && S_ISDIR(st.st_mode)) {
+        tifclose(sc.input);
+        sc.input = 0;
+        errno = EISDIR;
+      }
+      if (!sc.input) {
+        fprintf(host.con.err, "mz7: cannot open input file '%s': %s\n", src,
+                open_problem(src, errno).c_str());
         return 2;
       }
     }
-    if (strcmp(out, "-") != 0) {
-      char name[FNAMESIZE];
-      if (strlen(out) >= FNAMESIZE || !(wr.output = tifopen(strcpy(name, out), "w"))) {
-        fprintf(host.con.err, "mz7: cannot create output file '%s'\n", out);
+    if (!to_stdout) {
+      // Opening the source for writing would destroy it before it is read.
+      struct stat in_st, out_st;
+      if (sc.input && stream_stat(host.file_table[sc.input], &in_st) && stat(out, &out_st) == 0 &&
+          in_st.st_dev == out_st.st_dev && in_st.st_ino == out_st.st_ino) {
+        fprintf(host.con.err, "mz7: output file '%s' is the input file\n", out);
+        tifclose(sc.input);
+        return 2;
+      }
+      char name[FNAMESIZE] = "";
+      errno = 0;
+      if (strlen(out) < FNAMESIZE) wr.output = tifopen(strcpy(name, out), "w");
+      if (!wr.output) {
+        fprintf(host.con.err, "mz7: cannot create output file '%s': %s\n", out,
+                open_problem(out, errno).c_str());
         tifclose(sc.input);
         return 2;
       }
@@ -144,6 +214,9 @@ int Compiler::run_batch(const char* src, const char* out) {
     if (opt.ctext == 1) sumstats();
     tifclose(wr.output);
     wr.output = 0;
+    // Standard output is buffered: a failed write may only show when it is
+    // flushed, and must still give the output error.
+    if (to_stdout && (fflush(host.con.out) != 0 || ferror(host.con.out))) output_failed();
     if (opt.verbose) {
       host.unit0_out = host.con.err;
       summary();
@@ -168,10 +241,12 @@ int main_entry(int argc, const char* const* argv, const Console& con, FileOpener
   if (!err.empty()) return usage_error(con, err);
   if (a.help) {
     fputs(USAGE, con.out);
+    fflush(con.out);
     return 0;
   }
   if (a.version) {
     fprintf(con.out, "%s\n", Compiler::logo + 2);
+    fflush(con.out);
     return 0;
   }
   if (!a.have_input) return usage_error(con, "no input file");
@@ -179,7 +254,8 @@ int main_entry(int argc, const char* const* argv, const Console& con, FileOpener
   Compiler c(con, std::move(opener));
   c.opt = a.opt;
   c.opt.batch = true;
-  c.opt.outname = a.output;
+  // The name that a failed write reports; standard output has none.
+  c.opt.outname = a.output == "-" ? "" : a.output;
   c.wr.keep_underscore = a.keep_underscore;
   c.host.include_dirs = a.include_dirs;
   return c.run_batch(a.input.c_str(), a.output.c_str());

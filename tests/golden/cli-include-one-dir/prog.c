@@ -1,0 +1,3 @@
+/* defs.h is not in this folder but in the one given with -I */
+#include "defs.h"
+int after[x];

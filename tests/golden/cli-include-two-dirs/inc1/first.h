@@ -1,0 +1,2 @@
+int from1;
+int bad1[y];

@@ -1,0 +1,3 @@
+int from2;
+
+int bad2[z];

@@ -1,0 +1,24 @@
+* mz7 C compiler for TMS9900 v1.0
+       REF     C$CIND, C$DIV, C$REM, C$ASR, C$ASL, C$EQ, C$NE, C$LT, C$LE
+       REF     C$GT, C$GE, C$ULT, C$ULE, C$UGT, C$UGE, C$LNEG, C$SWCH
+       REF     GETCHA, GETS, PUTCHA, PUTS, LOCATE, POLL, TSCRN, EXIT, C$CALL
+MY#VAR BSS     2
+MSG
+       BYTE    104,105,0
+       EVEN
+       DEF MAIN
+MAIN
+       DECT    R14
+       MOV     R14, R8
+       BL      R15
+       MOV     @MY#VAR, R8
+       BL      R15
+       LI      R8, 10
+       A       *R14+, R8
+       MOV     *R14+, R9
+       MOV     R8, *R9
+       MOV     R14, R8
+       MOV     *R8, R8
+       INCT    R14
+       B       *R13
+       END

@@ -1,0 +1,407 @@
+// End-to-end tests of the command line that need more than one run or a
+// table of argument lists: usage errors and exit statuses, the default
+// output name, "-" for input and output, equivalent spellings of the
+// options, the interactive and the batch run writing the same file, and the
+// limits of the include search. Single runs compared with expected files are
+// golden cases (tests/golden/cli-*).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+std::string sh_quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string joined(const Args& args) {
+  std::string s;
+  for (const auto& a : args) s += (s.empty() ? "" : " ") + a;
+  return s;
+}
+
+struct Result {
+  int status = -1;  // -1 when the process did not exit normally
+  std::string out, err;
+};
+
+// A scratch folder: `work` is the current folder of every run; standard
+// input, output and error live beside it so they never show up in it.
+class Cli : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("mz7-cli-" + std::to_string(getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    work_ = root_ / "work";
+    fs::create_directories(work_);
+  }
+  void TearDown() override {
+    if (HasFailure())
+      std::cerr << "scratch folder kept in " << root_ << "\n";
+    else
+      fs::remove_all(root_);
+  }
+
+  void file(const std::string& name, const std::string& text) { write_file(work_ / name, text); }
+  std::string content(const std::string& name) { return read_file(work_ / name); }
+
+  // Runs mz7 in the work folder. Standard output goes to `stdout_to` when
+  // given (e.g. /dev/full), else it is captured.
+  Result run(const Args& args, const std::string& input = "", const std::string& stdout_to = "") {
+    write_file(root_ / "stdin", input);
+    fs::path out = stdout_to.empty() ? root_ / "stdout" : fs::path(stdout_to);
+    std::string cmd = "cd " + sh_quote(work_.string()) + " && " + sh_quote(MZ7_BINARY);
+    for (const auto& a : args) cmd += " " + sh_quote(a);
+    cmd += " <" + sh_quote((root_ / "stdin").string()) + " >" + sh_quote(out.string()) + " 2>" +
+           sh_quote((root_ / "stderr").string());
+    int w = std::system(cmd.c_str());
+    Result r;
+    if (w != -1 && WIFEXITED(w)) r.status = WEXITSTATUS(w);
+    if (stdout_to.empty()) r.out = read_file(root_ / "stdout");
+    r.err = read_file(root_ / "stderr");
+    return r;
+  }
+
+  // The names of the files now in the work folder, sorted.
+  std::vector<std::string> listing() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(work_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path root_, work_;
+};
+
+// A program with one error in the main file and one in an include file, and
+// with something for every option to change: a push, registers, a name with
+// an underscore, a local and a return.
+const char* const PROG =
+    "#include \"defs.h\"\n"
+    "int my_var;\n"
+    "int bad[x];\n"
+    "main()\n"
+    "{\n"
+    "  int i;\n"
+    "  i = my_var + 1;\n"
+    "  return i;\n"
+    "}\n";
+const char* const DEFS = "#define SIZE 4\nint tbl[-SIZE];\n";
+const char* const CLEAN = "int n;\nmain()\n{\n  n = 1;\n}\n";
+
+const char* const END_LINE = "       END\n";
+
+bool ends_with(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Exit statuses: 0 without errors, 1 with errors in the source, 2 for a
+// usage error, which is one line on standard error naming the problem. A
+// usage error creates no file and never falls back to asking questions.
+
+struct StatusCase {
+  Args args;
+  int status;
+  std::string message;  // text the first line of standard error contains
+};
+
+TEST_F(Cli, ExitStatusOfEachKindOfRun) {
+  file("ok.c", CLEAN);
+  file("prog.c", PROG);
+  file("defs.h", DEFS);
+  fs::create_directories(work_ / "folder.c");
+  const std::string long_name = std::string(90, 'n') + ".c";
+  file(long_name, CLEAN);
+  const StatusCase cases[] = {
+      {{"ok.c", "-o", "-"}, 0, ""},
+      {{"prog.c", "-o", "-"}, 1, "defs.h:2: error: ILLEGAL SIZE"},
+      {{"-x", "ok.c"}, 2, "mz7: unknown option '-x'"},
+      {{"-cq", "ok.c"}, 2, "mz7: unknown option '-q'"},
+      {{"--c_text", "ok.c"}, 2, "mz7: unknown option '--c_text'"},
+      {{"--verbose=1", "ok.c"}, 2, "mz7: unknown option '--verbose=1'"},
+      {{"-c"}, 2, "mz7: no input file"},
+      {{"-o", "out.asm", "-r"}, 2, "mz7: no input file"},
+      {{"ok.c", "-o"}, 2, "mz7: option '-o' needs an argument"},
+      {{"ok.c", "-I"}, 2, "mz7: option '-I' needs an argument"},
+      {{"ok.c", "prog.c"}, 2, "mz7: more than one input file: 'prog.c'"},
+      {{"missing.c"}, 2, "mz7: cannot open input file 'missing.c'"},
+      {{"folder.c"}, 2, "mz7: cannot open input file 'folder.c'"},
+      {{""}, 2, "mz7: cannot open input file ''"},
+      {{long_name}, 2, "mz7: cannot open input file '" + long_name + "'"},
+      {{"-o", "no/such/dir/out.asm", "ok.c"}, 2,
+       "mz7: cannot create output file 'no/such/dir/out.asm'"},
+      {{"-o", "ok.c", "ok.c"}, 2, "mz7: output file 'ok.c' is the input file"},
+  };
+  const auto before = listing();
+  for (const auto& c : cases) {
+    SCOPED_TRACE("mz7 " + joined(c.args));
+    // Standard input holds a file name: a run that asked again would read it.
+    Result r = run(c.args, "ok.c\n");
+    EXPECT_EQ(r.status, c.status);
+    if (c.status == 2) {
+      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "not one line: " << r.err;
+      EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')).find(c.message), 0u) << r.err;
+    EXPECT_EQ(listing(), before) << "a file was created or removed";
+  }
+  EXPECT_EQ(content("ok.c"), CLEAN);
+}
+
+TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
+  for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"-c", "--help", "missing.c"}}) {
+    SCOPED_TRACE("mz7 " + joined(args));
+    Result r = run(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("Usage: mz7", 0), 0u) << r.out;
+    for (const char* opt : {"-o OUT", "--c-text", "--comments", "--r-registers", "--inline-push",
+                            "--test-mode", "-I DIR", "--keep-underscore", "--verbose", "--help",
+                            "--version"})
+      EXPECT_NE(r.out.find(opt), std::string::npos) << opt << " is not in the help";
+  }
+  Result r = run({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "mz7 C compiler for TMS9900 v1.0\n");
+}
+
+// ---------------------------------------------------------------------------
+// Output naming: without -o the output is FILE's base name with .asm in the
+// current folder, whatever folder FILE is in.
+
+TEST_F(Cli, DefaultOutputNameIsBaseNameWithAsm) {
+  const struct {
+    std::string input, output;
+  } cases[] = {
+      {"foo.c", "foo.asm"},       {"src/foo.c", "foo.asm"}, {"noext", "noext.asm"},
+      {"a.b.c", "a.b.asm"},       {"dir.d/plain", "plain.asm"}, {"src/.hidden", ".hidden.asm"},
+      {"upper.C", "upper.asm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    file(c.input, CLEAN);
+    Result ref = run({"-o", "ref.asm", c.input});
+    ASSERT_EQ(ref.status, 0);
+    const auto before = listing();
+    Result r = run({c.input});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    ASSERT_TRUE(fs::exists(work_ / c.output));
+    EXPECT_EQ(content(c.output), content("ref.asm"));
+    fs::remove(work_ / c.output);
+    EXPECT_EQ(listing(), before) << "output written elsewhere too";
+  }
+}
+
+// "-" as input reads standard input; "-o -", and "-" without -o, write the
+// assembly to standard output, which then holds exactly the output file.
+TEST_F(Cli, DashReadsStandardInputAndWritesStandardOutput) {
+  file("prog.c", PROG);
+  file("defs.h", DEFS);
+  ASSERT_EQ(run({"-r", "-o", "ref.asm", "prog.c"}).status, 1);
+  const std::string ref = content("ref.asm");
+  ASSERT_TRUE(ends_with(ref, END_LINE));
+  const auto before = listing();
+
+  Result r = run({"-r", "-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, ref);
+
+  r = run({"-r", "-"}, PROG);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, ref);
+  EXPECT_EQ(r.err.rfind("defs.h:2: error: ILLEGAL SIZE\n", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("\n<stdin>:3: error: NOT A CONSTANT\n"), std::string::npos) << r.err;
+  EXPECT_EQ(listing(), before);
+
+  r = run({"-r", "-o", "fromstdin.asm", "-"}, PROG);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(content("fromstdin.asm"), ref);
+
+  // Verbose messages go to standard error, never into the assembly.
+  r = run({"-v", "-r", "-o", "-", "prog.c"});
+  EXPECT_EQ(r.out, ref);
+  EXPECT_NE(r.err.find("mz7 Compilation Complete"), std::string::npos) << r.err;
+}
+
+// A write that fails ends the run with one line naming the output.
+TEST_F(Cli, FailedWriteToStandardOutputIsAnOutputError) {
+  file("ok.c", CLEAN);
+  Result r = run({"-o", "-", "ok.c"}, "", "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "mz7: <stdout>: OUTPUT FILE ERROR\n");
+}
+
+// ---------------------------------------------------------------------------
+// Options: every spelling of an option gives the same run, and each of them
+// changes the output or the console as only it should.
+
+TEST_F(Cli, EquivalentSpellingsGiveTheSameRun) {
+  file("prog.c", PROG);
+  file("defs.h", DEFS);
+  file("-dash.c", PROG);
+  const struct {
+    Args reference, alternative;
+  } cases[] = {
+      {{"-c"}, {"--c-text"}},
+      {{"-a"}, {"--comments"}},
+      {{"-r"}, {"--r-registers"}},
+      {{"-p"}, {"--inline-push"}},
+      {{"-t"}, {"--test-mode"}},
+      {{"-v"}, {"--verbose"}},
+      {{"-c", "-a", "-r", "-p", "-t"}, {"-carpt"}},
+      {{"-c", "-a", "-r", "-p", "-t"}, {"-t", "-p", "-r", "-a", "-c", "-c"}},
+  };
+  Result plain = run({"-o", "-", "prog.c"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(joined(c.reference) + " vs " + joined(c.alternative));
+    Args a = c.reference, b = c.alternative;
+    a.insert(a.end(), {"-o", "-", "prog.c"});
+    b.insert(b.end(), {"prog.c", "-o", "-"});  // options after FILE count too
+    Result ra = run(a), rb = run(b);
+    EXPECT_EQ(ra.status, 1);
+    EXPECT_EQ(rb.status, ra.status);
+    EXPECT_EQ(rb.out, ra.out);
+    EXPECT_EQ(rb.err, ra.err);
+    EXPECT_TRUE(ra.out != plain.out || ra.err != plain.err) << "the option changes nothing";
+  }
+  // The value of -o attached, and "--" before a FILE that begins with "-".
+  EXPECT_EQ(run({"-oout.asm", "prog.c"}).status, 1);
+  EXPECT_EQ(content("out.asm"), plain.out);
+  Result r = run({"-o", "-", "--", "-dash.c"});
+  EXPECT_EQ(r.out, plain.out);
+  EXPECT_NE(r.err.find("-dash.c:3: error:"), std::string::npos) << r.err;
+}
+
+// Console output of the options: -t echoes the source lines and -v adds the
+// banner, the function names and the summary; without them only the
+// diagnostics are shown.
+TEST_F(Cli, ConsoleShowsOnlyWhatTheOptionsAskFor) {
+  file("prog.c", PROG);
+  file("defs.h", DEFS);
+  const std::string diagnostics =
+      "defs.h:2: error: ILLEGAL SIZE\nint tbl[-SIZE];\n            ^\n"
+      "prog.c:3: error: NOT A CONSTANT\nint bad[x];\n        ^\n";
+  EXPECT_EQ(run({"prog.c"}).err, diagnostics);
+  EXPECT_EQ(run({"-carp", "--keep-underscore", "prog.c"}).err, diagnostics);
+
+  std::string echoed = run({"-t", "prog.c"}).err;
+  for (const char* l : {"#include \"defs.h\"\n", "#define SIZE 4\n", "  return i;\n"})
+    EXPECT_NE(echoed.find(l), std::string::npos) << l;
+
+  std::string verbose = run({"-v", "prog.c"}).err;
+  for (const char* l : {"* mz7 C compiler for TMS9900 v1.0\n", "\nmain", "mz7 Compilation Complete\n",
+                        "11     source lines processed\n", "2      errors found\n"})
+    EXPECT_NE(verbose.find(l), std::string::npos) << l << " missing in:\n" << verbose;
+  EXPECT_NE(verbose.find(diagnostics.substr(0, 30)), std::string::npos);
+}
+
+// The function name that -v shows leaves its console line open; a
+// diagnostic after it must still begin a line of its own.
+TEST_F(Cli, VerboseKeepsEachDiagnosticOnItsOwnLine) {
+  file("prog.c", "main()\n{\n  int a[2];\n  a = 1;\n}\n");
+  Result r = run({"-v", "-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 1);
+  size_t at = r.err.find("prog.c:4: error: NOT AN LVAL\n");
+  ASSERT_NE(at, std::string::npos) << r.err;
+  EXPECT_TRUE(at > 0 && r.err[at - 1] == '\n') << r.err;
+}
+
+// ---------------------------------------------------------------------------
+// The output file of a batch run is the file that the interactive run writes
+// when given the same answers, errors and all (the error pauses read the end
+// of standard input, an empty answer).
+
+TEST_F(Cli, BatchWritesWhatTheInteractiveRunWrites) {
+  file("prog.c", PROG);
+  file("defs.h", DEFS);
+  const struct {
+    std::string answers;
+    Args flags;
+  } cases[] = {
+      {"y\ny\ny\ny\ny\n", {"-c", "-a", "-r", "-p", "-t"}},
+      {"n\nn\nn\nn\nn\n", {}},
+      {"y\nn\ny\nn\nn\n", {"-cr"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(joined(c.flags));
+    Result inter = run({}, c.answers + "prog.c\ninter.asm\n");
+    Args args = c.flags;
+    args.insert(args.end(), {"-o", "batch.asm", "prog.c"});
+    Result batch = run(args);
+    EXPECT_EQ(inter.status, 1);
+    EXPECT_EQ(batch.status, 1);
+    std::string expected = content("inter.asm");
+    EXPECT_NE(expected.find("!! ERROR : ILLEGAL SIZE\n"), std::string::npos);
+    EXPECT_EQ(content("batch.asm"), expected);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The include search: DIR/name must fit the host layer's 81 characters; a
+// longer one is a failed open, never a cut name.
+
+TEST_F(Cli, IncludeSearchNameMustFitItsRoom) {
+  file("prog.c", "#include \"d.h\"\nint after;\n");
+  const std::string fits(77, 'a');    // aaa.../d.h is 81 characters
+  const std::string too_long(78, 'b');  // 82 characters
+  file(fits + "/d.h", "int found;\n");
+  file(too_long + "/d.h", "int found;\n");
+  // A file at the name cut to 81 characters must not be taken either.
+  file(too_long + "/d.", "int cut;\n");
+
+  Result r = run({"-I", fits, "-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("FOUND  BSS     2\n"), std::string::npos);
+
+  r = run({"-I", too_long, "-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("prog.c:1: error: BAD FILENAME\n", 0), 0u) << r.err;
+  EXPECT_EQ(r.out.find("FOUND"), std::string::npos);
+  EXPECT_EQ(r.out.find("CUT"), std::string::npos);
+  EXPECT_NE(r.out.find("AFTER  BSS     2\n"), std::string::npos);
+}
+
+// Every -I folder is tried with the name as written, also when the name
+// happens to begin with the folder's own name.
+TEST_F(Cli, IncludeSearchTriesDirEvenWhenNameBeginsWithIt) {
+  file("prog.c", "#include \"libdefs.h\"\n");
+  file("lib/libdefs.h", "int found;\n");
+  Result r = run({"-I", "lib", "-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("FOUND  BSS     2\n"), std::string::npos);
+}
+
+}  // namespace
