@@ -1,0 +1,17 @@
+int a, b, c;
+int *p, *q;
+cmp()
+{
+    p < q;
+}
+muldiv()
+{
+    a * b / c;
+}
+pad()
+{
+}
+logic()
+{
+    a || b && c;
+}

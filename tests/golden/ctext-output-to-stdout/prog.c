@@ -1,0 +1,7 @@
+int n;
+main()
+{
+    int i;
+    i = n;
+    return i;
+}

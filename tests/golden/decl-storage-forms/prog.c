@@ -1,0 +1,16 @@
+int count;
+char flag;
+int table[10];
+int m[3][4];
+int *ip;
+char *argv[];
+int *vec[5];
+int x = 5;
+char c = 'a';
+int a[5] = {1, 2};
+int v[] = {1, 2, 3};
+char s[10] = "hi";
+char *names[3] = {"ab", "cd"};
+int f();
+extern int e1, e2();
+entry main, sub;

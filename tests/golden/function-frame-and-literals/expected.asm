@@ -1,0 +1,19 @@
+* mz7 C compiler for TMS9900 v1.0
+       REF     C$CIND, C$DIV, C$REM, C$ASR, C$ASL, C$EQ, C$NE, C$LT, C$LE
+       REF     C$GT, C$GE, C$ULT, C$ULE, C$UGT, C$UGE, C$LNEG, C$SWCH
+       REF     GETCHA, GETS, PUTCHA, PUTS, LOCATE, POLL, TSCRN, EXIT, C$CALL
+       DEF MAIN
+MAIN
+       AI      R14, -8
+       DECT    R14
+       INCT    R14
+       AI      R14, 8
+       B       *R13
+SUB
+       B       *R13
+HI
+       LI      R8, C$3
+       B       *R13
+C$3    BYTE    104,105,0
+       EVEN
+       END

@@ -1,0 +1,6 @@
+int n;
+main()
+{
+    int i;
+    i = n + 1;
+}

@@ -1,0 +1,11 @@
+int k;
+main()
+{
+    switch (k) {
+    case 1:
+        break;
+    case 'a':
+    default:
+        ;
+    }
+}
