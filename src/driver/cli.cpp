@@ -176,12 +176,6 @@ int Compiler::run_batch(const char* src, const char* out) {
       char name[FNAMESIZE] = "";
       errno = 0;
       if (strlen(src) < FNAMESIZE) sc.input = tifopen(strcpy(name, src), "r");
-      struct stat st;
-      if (sc.input && stream_stat(host.file_table[sc.input], &st) && S_ISDIR(st.st_mode)) {
-        tifclose(sc.input);
-        sc.input = 0;
-        errno = EISDIR;
-      }
       if (!sc.input) {
         fprintf(host.con.err, "mz7: cannot open input file '%s': %s\n", src,
                 open_problem(src, errno).c_str());

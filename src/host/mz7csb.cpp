@@ -3,6 +3,7 @@
 // This is the compiler's only contact with the operating system.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "common/compiler.h"
@@ -91,6 +92,7 @@ FILE* Compiler::open_named(const char* name, const char* mode) {
   int fd = f ? fileno(f) : -1;
   if (fd >= 0 && fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
     fclose(f);
+    errno = EISDIR;
     return nullptr;
   }
   return f;
