@@ -1,0 +1,185 @@
+// The assembly text writer: column keeping, tab stops, numbers, names,
+// labels, comment lines, console lines and the fatal failed write.
+#include "harness.h"
+
+using mz7test::Harness;
+
+namespace {
+
+struct NumCase {
+  int16_t value;
+  const char* text;
+  int digits;
+};
+
+TEST(WriterNumbers, DecimalTextAndDigitCount) {
+  const NumCase cases[] = {
+      {0, "0", 1},          {1, "1", 1},          {-1, "-1", 1},
+      {-5, "-5", 1},        {10, "10", 2},        {100, "100", 3},
+      {9999, "9999", 4},    {12345, "12345", 5},  {32767, "32767", 5},
+      {-32767, "-32767", 5}, {-32768, "32768", 5}, {-10, "-10", 2},
+  };
+  for (const NumCase& k : cases) {
+    Harness h;
+    EXPECT_EQ(h.c.outdec(k.value), k.digits) << k.value;
+    EXPECT_EQ(h.out(), k.text) << k.value;
+    EXPECT_EQ(h.c.wr.outcol, 1 + static_cast<int>(strlen(k.text))) << k.value;
+  }
+}
+
+TEST(WriterNumbers, DecimalLineEndsWithLineFeed) {
+  Harness h;
+  h.c.outdcl(-7);
+  h.c.outdcl(-32768);
+  EXPECT_EQ(h.out(), "-7\n32768\n");
+  EXPECT_EQ(h.c.wr.outcol, 1);
+}
+
+TEST(WriterNumbers, HexadecimalTextAndDigitCount) {
+  const NumCase cases[] = {
+      {0, "0", 1},         {10, "A", 1},          {15, "F", 1},
+      {16, "10", 2},       {255, "FF", 2},        {0x0ABC, "ABC", 3},
+      {4096, "1000", 4},   {0x7FFF, "7FFF", 4},   {-32768, "8000", 4},
+      {-1, "FFFF", 4},     {-16, "FFF0", 4},
+  };
+  for (const NumCase& k : cases) {
+    Harness h;
+    EXPECT_EQ(h.c.outhex(k.value), k.digits) << k.value;
+    EXPECT_EQ(h.out(), k.text) << k.value;
+  }
+}
+
+TEST(WriterColumns, TabReachesNextMultipleOfEightWithAtLeastOneBlank) {
+  struct {
+    int from_col;
+    int blanks;
+  } cases[] = {{1, 7}, {2, 6}, {7, 1}, {8, 8}, {9, 7}, {15, 1}, {16, 8}, {17, 7},
+               {31, 1}, {32, 8}, {39, 1}, {40, 8}};
+  for (auto k : cases) {
+    Harness h;
+    std::string lead(k.from_col - 1, 'x');
+    h.c.outstr(lead.c_str());
+    h.c.tab();
+    EXPECT_EQ(h.out(), lead + std::string(k.blanks, ' ')) << "from column " << k.from_col;
+    EXPECT_EQ(h.c.wr.outcol % 8, 0);
+    EXPECT_EQ(h.c.wr.outcol, k.from_col + k.blanks);
+  }
+}
+
+TEST(WriterColumns, MnemonicAtColumnEightOperandAtSixteen) {
+  Harness h;
+  h.c.ot("MOV");
+  h.c.tab();
+  h.c.outstr("R8");
+  EXPECT_EQ(h.out(), "       MOV     R8");
+  h.c.newline();
+  h.c.ol("END");
+  EXPECT_EQ(h.out(), "       MOV     R8\n       END\n");
+}
+
+TEST(WriterColumns, ColumnCountsCharactersAndLineFeedResets) {
+  Harness h;
+  EXPECT_EQ(h.c.wr.outcol, 1);
+  EXPECT_EQ(h.c.outbyte('a'), 'a');
+  EXPECT_EQ(h.c.wr.outcol, 2);
+  EXPECT_EQ(h.c.outbyte(0), 0);
+  EXPECT_EQ(h.c.wr.outcol, 2);
+  h.c.outl("bc");
+  EXPECT_EQ(h.c.wr.outcol, 1);
+  EXPECT_EQ(h.c.outbyte(255), 255);
+  EXPECT_EQ(h.c.wr.outcol, 2);
+  EXPECT_EQ(h.out(), "abc\n\xff");
+}
+
+// The column belongs to the text, not to the unit: switching to the output
+// file in mid-line keeps the count, so the next tab stop is still at 8.
+TEST(WriterColumns, ColumnSurvivesChangeOfUnit) {
+  Harness h;
+  h.c.outstr("abc");
+  h.open_output();
+  EXPECT_EQ(h.c.wr.outcol, 4);
+  h.c.tab();
+  h.c.outstr("X");
+  EXPECT_EQ(h.out(), "abc");
+  EXPECT_EQ(h.written(), "    X");
+}
+
+TEST(WriterNames, SymbolForm) {
+  struct {
+    const char* name;
+    const char* form;
+  } cases[] = {{"a_b1", "A#B1"}, {"main", "MAIN"}, {"Zz_9", "ZZ#9"}, {"_x", "#X"},
+               {"MiXeD", "MIXED"}, {"x$y", "X$Y"}, {"\xe9t\xe9", "\xe9T\xe9"}, {"", ""}};
+  for (auto k : cases) {
+    Harness h;
+    h.c.outlbl(k.name);
+    EXPECT_EQ(h.out(), k.form) << k.name;
+  }
+  Harness h;
+  h.c.otlbll("my_var");
+  EXPECT_EQ(h.out(), "MY#VAR\n");
+}
+
+TEST(WriterLabels, NumberedFromOneInRequestOrder) {
+  Harness h;
+  EXPECT_EQ(h.c.getlabel(), 1);
+  EXPECT_EQ(h.c.getlabel(), 2);
+  EXPECT_EQ(h.c.getlabel(), 3);
+  EXPECT_EQ(h.c.wr.nxtlab, 3);
+  EXPECT_EQ(h.out(), "");
+  h.c.printlabel(217);
+  h.c.newline();
+  h.c.prlbll(12);
+  EXPECT_EQ(h.out(), "C$217\nC$12\n");
+}
+
+TEST(WriterComments, CommentLines) {
+  struct {
+    const char* text;
+    const char* line;
+  } cases[] = {{"", "*\n"}, {" Macros", "* Macros\n"}, {"x", "*x\n"}};
+  for (auto k : cases) {
+    Harness h;
+    h.c.outcom(k.text);
+    EXPECT_EQ(h.out(), k.line) << k.text;
+  }
+  Harness h;
+  h.c.outstr("ab");
+  h.c.outcom("c");
+  h.c.comment();
+  EXPECT_EQ(h.out(), "ab*c\n*");
+}
+
+TEST(WriterConsole, PlWritesLineFeedThenTextToStandardError) {
+  Harness h;
+  h.c.outstr("ab");
+  h.c.pl("Prompt? ");
+  h.c.pl("x");
+  EXPECT_EQ(h.err(), "\nPrompt? \nx");
+  EXPECT_EQ(h.out(), "ab");
+  EXPECT_EQ(h.c.wr.outcol, 3);
+}
+
+TEST(WriterOutput, TextGoesToTheOpenedUnit) {
+  Harness h;
+  h.open_output();
+  h.c.ol("END");
+  EXPECT_EQ(h.written(), "       END\n");
+  EXPECT_EQ(h.out(), "");
+}
+
+TEST(WriterFailure, WriteToUnitWithoutFileEndsRun) {
+  Harness h;
+  h.c.wr.output = 3;
+  EXPECT_EQ(Harness::status_of([&] { h.c.outbyte('x'); }), 1);
+  EXPECT_NE(h.err().find("OUTPUT FILE ERROR"), std::string::npos) << h.err();
+}
+
+TEST(WriterFailure, FailedWriteEndsRunWithStatusOne) {
+  Harness h;
+  h.open_failing_output();
+  EXPECT_EQ(Harness::status_of([&] { h.c.outl("text"); }), 1);
+  EXPECT_NE(h.err().find("OUTPUT FILE ERROR"), std::string::npos) << h.err();
+}
+
+}  // namespace
