@@ -35,6 +35,8 @@ class Compiler {
   // driver/
   int run();                         // the interactive run; returns the status
   int run_batch(const char* src, const char* out);
+  void compile();
+  int finish(int status);
   void ask_opts();
   void openout();
   void parse();

@@ -201,13 +201,7 @@ int Compiler::run_batch(const char* src, const char* out) {
         return 2;
       }
     }
-    header();
-    preprocess();
-    parse();
-    trailer();
-    if (opt.ctext == 1) sumstats();
-    tifclose(wr.output);
-    wr.output = 0;
+    compile();
     // Standard output is buffered: a failed write may only show when it is
     // flushed, and must still give the output error.
     if (to_stdout && (fflush(host.con.out) != 0 || ferror(host.con.out))) output_failed();
@@ -216,13 +210,9 @@ int Compiler::run_batch(const char* src, const char* out) {
       summary();
     }
   } catch (const RunEnd& end) {
-    fflush(host.con.out);
-    fflush(host.con.err);
-    return end.status;
+    return finish(end.status);
   }
-  fflush(host.con.out);
-  fflush(host.con.err);
-  return er.errcnt ? 1 : 0;
+  return finish(er.errcnt ? 1 : 0);
 }
 
 int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener) {

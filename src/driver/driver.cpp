@@ -25,45 +25,56 @@ int Compiler::run() {
     ask_opts();
     sc.input = getfn("Input", "r");
     openout();
-    header();
-    preprocess();
-    parse();
-    trailer();
-    if (opt.ctext == 1) sumstats();
-    tifclose(wr.output);
-    wr.output = 0;
+    compile();
     summary();
   } catch (const RunEnd& end) {
-    fflush(host.con.out);
-    fflush(host.con.err);
-    return end.status;
+    return finish(end.status);
   }
+  return finish(er.errcnt ? 1 : 0);
+}
+
+// The compilation proper, from the header to the closing of the output.
+void Compiler::compile() {
+  header();
+  preprocess();
+  parse();
+  trailer();
+  if (opt.ctext == 1) sumstats();
+  tifclose(wr.output);
+  wr.output = 0;
+}
+
+int Compiler::finish(int status) {
   fflush(host.con.out);
   fflush(host.con.err);
-  return er.errcnt ? 1 : 0;
+  return status;
 }
 
 void Compiler::ask_opts() {
+  struct Question {
+    const char* text;
+    int16_t* flag;
+  };
+  const Question questions[] = {
+      {"Include c-text? [n] ", &opt.ctext},
+      {"Add assembly-language comments to outfile? [n] ", &opt.atext},
+      {"Use 'r' before register-numbers in outfile? [n] ", &opt.rtext},
+      {"Inline push code? [n] ", &opt.pushin},
+      {"Test-mode? [n] ", &opt.test_mode},
+  };
   kill();
   pl(logo);
   newline();
   opt.atext = opt.rtext = opt.ctext = opt.pushin = 0;
-  char* ans = reinterpret_cast<char*>(sc.line);
-  pl("Include c-text? [n] ");
-  tigets(ans, 80);
-  opt.ctext = static_cast<int16_t>(isy());
-  tiputs("Add assembly-language comments to outfile? [n] ");
-  tigets(ans, 80);
-  opt.atext = static_cast<int16_t>(isy());
-  tiputs("Use 'r' before register-numbers in outfile? [n] ");
-  tigets(ans, 80);
-  opt.rtext = static_cast<int16_t>(isy());
-  tiputs("Inline push code? [n] ");
-  tigets(ans, 80);
-  opt.pushin = static_cast<int16_t>(isy());
-  tiputs("Test-mode? [n] ");
-  tigets(ans, 80);
-  opt.test_mode = static_cast<int16_t>(isy());
+  bool first = true;
+  for (const Question& q : questions) {
+    // The first question stands on a line of its own after the banner.
+    if (first) pl(q.text);
+    else tiputs(q.text);
+    first = false;
+    tigets(reinterpret_cast<char*>(sc.line), 80);
+    *q.flag = static_cast<int16_t>(isy());
+  }
   kill();
 }
 

@@ -13,23 +13,13 @@ int Compiler::heir10(Lval& lval) {
   int k = prefix(lval);
   if (k >= 0) return k;
   k = heir11(lval);
-  if (match("++")) {
-    if (!k) {
-      needlval();
-      return 0;
-    }
-    step2(lval, 1);
+  if (!match("++") && !match("--")) return k;
+  if (!k) {
+    needlval();
     return 0;
   }
-  if (match("--")) {
-    if (!k) {
-      needlval();
-      return 0;
-    }
-    step2(lval, 0);
-    return 0;
-  }
-  return k;
+  step2(lval, sc.line[sc.lptr - 1] == '+');
+  return 0;
 }
 
 // The prefix operators; returns the level result, or -1 when none follows.
