@@ -1,0 +1,6 @@
+f(s, t)
+char s[];
+int t[][5];
+{
+    return;
+}

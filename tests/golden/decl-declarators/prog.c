@@ -1,0 +1,18 @@
+int v;
+char c;
+int *p;
+char (*q);
+int f();
+char *g();
+int (*h)();
+int arr[4];
+char carr[5];
+int m[2][3];
+char cm[3][3];
+int *pa[3];
+char *cpa[2];
+int ua[];
+char uc[];
+int *up[];
+int z[0];
+int l1, *l2, l3[2];

@@ -1,0 +1,2 @@
+extern *p;
+entry 9x, ok;

@@ -1,0 +1,30 @@
+* mz7 C compiler for TMS9900 v1.0
+       REF     C$CIND, C$DIV, C$REM, C$ASR, C$ASL, C$EQ, C$NE, C$LT, C$LE
+       REF     C$GT, C$GE, C$ULT, C$ULE, C$UGT, C$UGE, C$LNEG, C$SWCH
+       REF     GETCHA, GETS, PUTCHA, PUTS, LOCATE, POLL, TSCRN, EXIT, C$CALL
+*/* no globals here */
+*entry start;
+       DEF     START
+*#asm
+       START  B  @START
+*#endasm
+       END
+* 
+*   5  source lines processed
+* 
+*   0  global symbols used
+*   0  (max) local symbols used
+* 
+*   No errors found
+* 
+* 
+* Global Symbols
+* 
+*    None Used.
+* 
+* 
+* Macros
+* 
+*    Name     Definition 
+* 
+*             

@@ -1,0 +1,5 @@
+/* no globals here */
+entry start;
+#asm
+START  B  @START
+#endasm

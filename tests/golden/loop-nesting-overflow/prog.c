@@ -1,0 +1,26 @@
+main()
+{
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1)
+while(1) {
+while(1)
+break;
+break;
+}
+}

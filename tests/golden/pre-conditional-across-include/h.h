@@ -1,0 +1,4 @@
+#ifdef NOPE
+int a;
+#else
+int b;

@@ -1,0 +1,4 @@
+#include "h.h"
+int c;
+#endif
+int d;

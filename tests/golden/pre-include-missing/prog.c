@@ -1,0 +1,7 @@
+int a;
+#include "nofile.h"
+#include <stdio.h>
+int b;
+main()
+{
+}

@@ -1,0 +1,3 @@
+int p1;
+#include "a.h"
+int p2;

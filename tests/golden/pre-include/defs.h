@@ -1,0 +1,3 @@
+/* definitions */
+#define SIZE 4
+int inc[SIZE];

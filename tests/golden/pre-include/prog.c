@@ -1,0 +1,8 @@
+int before;
+#include "defs.h"
+int after;
+#include more.h
+main()
+{
+    before = SIZE;
+}

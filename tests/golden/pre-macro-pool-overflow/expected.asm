@@ -1,0 +1,22 @@
+* mz7 C compiler for TMS9900 v1.0
+       REF     C$CIND, C$DIV, C$REM, C$ASR, C$ASL, C$EQ, C$NE, C$LT, C$LE
+       REF     C$GT, C$GE, C$ULT, C$ULE, C$UGT, C$UGE, C$LNEG, C$SWCH
+       REF     GETCHA, GETS, PUTCHA, PUTS, LOCATE, POLL, TSCRN, EXIT, C$CALL
+ ************************************ 
+!! ERROR : TABLE OVERFLOW
+#define M17 9 abcdef abcdef abcdef abcdef abcdef abcdef abcdef abcdef
+                                                                    ^
+ ************************************ 
+ ************************************ 
+!! ERROR : TABLE OVERFLOW
+#define LATE 7
+             ^
+ ************************************ 
+A      BSS     18
+ ************************************ 
+!! ERROR : NOT A CONSTANT
+int c[LATE];
+         ^
+ ************************************ 
+C      BSS     2
+       END

@@ -1,0 +1,18 @@
+* mz7 C compiler for TMS9900 v1.0
+       REF     C$CIND, C$DIV, C$REM, C$ASR, C$ASL, C$EQ, C$NE, C$LT, C$LE
+       REF     C$GT, C$GE, C$ULT, C$ULE, C$UGT, C$UGE, C$LNEG, C$SWCH
+       REF     GETCHA, GETS, PUTCHA, PUTS, LOCATE, POLL, TSCRN, EXIT, C$CALL
+A1     BSS     2
+A3     BSS     2
+B2     BSS     2
+C4     BSS     2
+ ************************************ 
+!! ERROR : NO MATCHING #if...
+#endif
+     ^
+ ************************************ 
+D1     BSS     2
+       DEF MAIN
+MAIN
+       B       *R13
+       END

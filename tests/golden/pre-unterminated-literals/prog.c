@@ -1,0 +1,9 @@
+char s[] = "ab
+;
+int c = 'x
+;
+main()
+{
+    puts("hi
+    );
+}

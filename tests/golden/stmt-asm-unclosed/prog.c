@@ -1,0 +1,5 @@
+int a;
+#asm
+    MOV R1,R2
+  
+LAST  END
