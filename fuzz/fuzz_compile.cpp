@@ -173,10 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (g_echo) fprintf(stderr, "[status %d]\n", status);
   if (status < 0 || status > 2) __builtin_trap();
 
-  // The console streams are the harness's own; files the compiler left open
-  // (a run that ends early keeps its units) are closed here so that each
-  // run starts clean.
+  // The console streams are the harness's own. Every file the compiler
+  // opened must be closed by the time the run returns, also after an early
+  // end.
   for (FILE* f : console) fclose(f);
-  while (!g_open.empty()) fclose(g_open.back()->file);
+  if (!g_open.empty()) __builtin_trap();
   return 0;
 }

@@ -31,6 +31,9 @@ struct RunEnd {
 class Compiler {
  public:
   Compiler(const Console& con, FileOpener opener);
+  ~Compiler();
+  Compiler(const Compiler&) = delete;
+  Compiler& operator=(const Compiler&) = delete;
 
   // driver/
   int run();                         // the interactive run; returns the status

@@ -20,6 +20,11 @@ Compiler::Compiler(const Console& con, FileOpener opener) {
   strcpy(host.unit_name[0], "<stdin>");
 }
 
+// Files still open when a run ends early are closed with the run.
+Compiler::~Compiler() {
+  for (int16_t unit = 1; unit < NUNITS; ++unit) tifclose(unit);
+}
+
 int Compiler::run() {
   try {
     ask_opts();
@@ -83,6 +88,9 @@ void Compiler::openout() { wr.output = getfn("Output", "w"); }
 // program: {extern-declaration | declaration | entry | "#asm" | include |
 //           define | function}
 void Compiler::parse() {
+  // A source of blank lines and comments only is an empty program: skipping
+  // them first lets the end of input be seen before the first construct.
+  blanks();
   while (!sc.eof) {
     if (amatch("extern", 6)) dodeclare(2);
     else if (dodeclare(1)) {

@@ -69,6 +69,8 @@ class Harness {
  public:
   Harness() : c(make_console(), [this](const char* n, const char* m) { return open(n, m); }) {}
   ~Harness() {
+    // The compiler gives up its units first; the streams it closed are marked.
+    for (int16_t unit = 1; unit < mz7::NUNITS; ++unit) c.tifclose(unit);
     for (auto& s : streams_)
       if (!s->closed && s->f) fclose(s->f);
     for (MemStream* s : {&con_in_, &con_out_, &con_err_})
