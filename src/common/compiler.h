@@ -177,6 +177,10 @@ class Compiler {
   int initials(int typ, int id, int16_t dim);
   int init(int typ, int id, int16_t& dim);
   void newfunc();
+  void defname();
+  void argnames();
+  void argdecls();
+  void endfunc();
   void getarg(int t);
   void declloc(int type);
 
@@ -243,6 +247,8 @@ class Compiler {
   void step2(Lval& lval, int up);
   void updn(Lval& lval, int up);
   int primary(Lval& lval);
+  int localref(int16_t e, Lval& lval);
+  int globalref(int16_t e, Lval& lval);
   int constant(int16_t* val);
   int constx(int16_t* val);
   void outval(int16_t* val);

@@ -24,6 +24,22 @@ void Compiler::newfunc() {
     kill();
     return;
   }
+  defname();
+  if (!match("(")) errrpt("MISSING (");
+  if (strcmp(sc.ssname, "main") == 0) ol("DEF MAIN");
+  otlbll(sc.ssname);
+  if (opt.verbose) pl(sc.ssname);
+  sy.locptr = SYMSIZE;
+  argnames();
+  gen.stkp = 0;
+  dc.argtop = dc.argstk;
+  argdecls();
+  statement();
+  endfunc();
+}
+
+// Enters the function's name, or completes the entry a call left behind.
+void Compiler::defname() {
   if (int16_t e = findglb(sc.ssname)) {
     unsigned char* s = symp(e, GLOBAL_TAB);
     if (s[IDENT] != FUNCTION || getint(s + OFFSET) == 3) multidef();
@@ -31,11 +47,10 @@ void Compiler::newfunc() {
   } else {
     addglb(sc.ssname, FUNCTION, CINT, 3, 1);
   }
-  if (!match("(")) errrpt("MISSING (");
-  if (strcmp(sc.ssname, "main") == 0) ol("DEF MAIN");
-  otlbll(sc.ssname);
-  if (opt.verbose) pl(sc.ssname);
-  sy.locptr = SYMSIZE;
+}
+
+// args: [name {"," name}] ")"   ("void" alone declares none)
+void Compiler::argnames() {
   dc.argstk = 0;
   while (!match(")")) {
     if (amatch("void", 4)) {
@@ -56,8 +71,10 @@ void Compiler::newfunc() {
     if (!streq(")") && !match(",")) ndcerr();
     if (endst()) break;
   }
-  gen.stkp = 0;
-  dc.argtop = dc.argstk;
+}
+
+// argument-declaration: ("char" | "int") argument-declarator {"," ...}
+void Compiler::argdecls() {
   while (dc.argstk != 0) {
     if (amatch("char", 4)) getarg(CCHAR);
     else if (amatch("int", 3)) getarg(CINT);
@@ -67,7 +84,11 @@ void Compiler::newfunc() {
     }
     ns();
   }
-  statement();
+}
+
+// The end of a function: its return, unless control cannot get there, and
+// the block of its string literals.
+void Compiler::endfunc() {
   if (st.lastst != STRETURN && st.lastst != STGOTO) ret();
   if (lit.litptr) {
     printlabel(lit.litlab);

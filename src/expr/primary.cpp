@@ -21,44 +21,10 @@ int Compiler::primary(Lval& lval) {
   int16_t num = 0;
   char sname[NAMESIZE];
   if (symname(sname)) {
-    if (int16_t e = findloc(sname)) {
-      const unsigned char* s = symp(e, LOCAL_TAB);
-      lval[3] = LOCAL_TAB;
-      if (s[IDENT] == LABEL) {
-        oocerr();
-        return 0;
-      }
-      getloc(s);
-      lval[0] = e;
-      lval[1] = s[TYPE];
-      if (isptr(s)) {
-        lval[1] = CINT;
-        setl2(lval, s);
-      }
-      if (s[IDENT] == ARRAY) {
-        setl2(lval, s);
-        return 0;
-      }
-      // A sized array of pointers named alone stands for its address, as a
-      // global one does, rather than for its first element.
-      if (s[IDENT] == PTRAR1) return 0;
-      return 1;
-    }
+    if (int16_t e = findloc(sname)) return localref(e, lval);
     int16_t e = findglb(sname);
-    if (e && symp(e, GLOBAL_TAB)[IDENT] != FUNCTION) {
-      const unsigned char* s = symp(e, GLOBAL_TAB);
-      lval[3] = GLOBAL_TAB;
-      lval[0] = e;
-      lval[1] = 0;
-      if (s[IDENT] == ARRAY || s[IDENT] == PTRAR1) {
-        address(s);
-        lval[1] = s[TYPE];
-        setl2(lval, s);
-        return 0;
-      }
-      if (isptr(s)) setl2(lval, s);
-      return 1;
-    }
+    if (e && symp(e, GLOBAL_TAB)[IDENT] != FUNCTION) return globalref(e, lval);
+    // A macro name stands for its number; any other name is a function.
     int16_t my_lptr = sc.lptr;
     sc.lptr = save_lptr;
     if (constant(&num)) {
@@ -80,6 +46,48 @@ int Compiler::primary(Lval& lval) {
   clrp();
   junk();
   return 0;
+}
+
+// A local or argument: its address is computed into R8.
+int Compiler::localref(int16_t e, Lval& lval) {
+  const unsigned char* s = symp(e, LOCAL_TAB);
+  lval[3] = LOCAL_TAB;
+  if (s[IDENT] == LABEL) {
+    oocerr();
+    return 0;
+  }
+  getloc(s);
+  lval[0] = e;
+  lval[1] = s[TYPE];
+  if (isptr(s)) {
+    lval[1] = CINT;
+    setl2(lval, s);
+  }
+  if (s[IDENT] == ARRAY) {
+    setl2(lval, s);
+    return 0;
+  }
+  // A sized array of pointers named alone stands for its address, as a
+  // global one does, rather than for its first element.
+  if (s[IDENT] == PTRAR1) return 0;
+  return 1;
+}
+
+// A global other than a function: arrays give their address, everything
+// else is an lvalue reached by its label.
+int Compiler::globalref(int16_t e, Lval& lval) {
+  const unsigned char* s = symp(e, GLOBAL_TAB);
+  lval[3] = GLOBAL_TAB;
+  lval[0] = e;
+  lval[1] = 0;
+  if (s[IDENT] == ARRAY || s[IDENT] == PTRAR1) {
+    address(s);
+    lval[1] = s[TYPE];
+    setl2(lval, s);
+    return 0;
+  }
+  if (isptr(s)) setl2(lval, s);
+  return 1;
 }
 
 }  // namespace mz7
