@@ -49,6 +49,7 @@ class Compiler {
   void dumplocsyms();
   void dumpsyms(const unsigned char* start, const unsigned char* end);
   void dumpmacs();
+  void dumprow(const unsigned char* entry, bool file);
 
   // host/
   int16_t getfn(const char* text, const char* m);
@@ -118,6 +119,7 @@ class Compiler {
   // input/preproc
   void preprocess();
   int keepch(int c);
+  void keepword();
   void addmac();
   int putmac(int c);
   int findmac(const char* sname);   // index of the definition, or -1
@@ -287,6 +289,7 @@ class Compiler {
   int read_piece(FILE* f, char* buf, int max, bool* ended);
   FILE* open_named(const char* name, const char* mode);
   FILE* open_with_retry(const char* name, const char* mode, char* used);
+  FILE* open_in_dirs(const char* name, const char* mode, char* used);
   void note_unit_line(int16_t unit, bool ended);
   void comment_skip();
   void copy_literal(int quote, const char* msg);

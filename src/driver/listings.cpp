@@ -84,26 +84,29 @@ void Compiler::dumpsyms(const unsigned char* start, const unsigned char* end) {
   } else {
     ol("   Symbol   RefersTo   Type  Offset   Size \n");
   }
-  for (const unsigned char* e = start; e < end; e += SYMSIZE) {
-    if (!alnum(e[0])) continue;
-    if (file) comment();
-    outstr("    ");
-    char name[NAMESIZE];
-    memcpy(name, e, NAMEMAX);
-    name[NAMEMAX] = 0;
-    outstr(name);
-    pad(9 - static_cast<int>(strlen(name)));
-    outstr(SymTypes[e[IDENT] < 8 ? e[IDENT] : 7]);
-    if (e[IDENT] != FUNCTION) {
-      outstr("   ");
-      outstr(VarTypes[e[TYPE] < 4 ? e[TYPE] : 3]);
-      outstr("   ");
-      pad(6 - outdec(getint(e + OFFSET)));
-      outstr("  ");
-      outhex(getint(e + SIZE));
-    }
-    newline();
+  for (const unsigned char* e = start; e < end; e += SYMSIZE)
+    if (alnum(e[0])) dumprow(e, file);
+}
+
+// One row of a symbol listing; a function's row ends after its identity.
+void Compiler::dumprow(const unsigned char* e, bool file) {
+  if (file) comment();
+  outstr("    ");
+  char name[NAMESIZE];
+  memcpy(name, e, NAMEMAX);
+  name[NAMEMAX] = 0;
+  outstr(name);
+  pad(9 - static_cast<int>(strlen(name)));
+  outstr(SymTypes[e[IDENT] < 8 ? e[IDENT] : 7]);
+  if (e[IDENT] != FUNCTION) {
+    outstr("   ");
+    outstr(VarTypes[e[TYPE] < 4 ? e[TYPE] : 3]);
+    outstr("   ");
+    pad(6 - outdec(getint(e + OFFSET)));
+    outstr("  ");
+    outhex(getint(e + SIZE));
   }
+  newline();
 }
 
 void Compiler::dumpmacs() {

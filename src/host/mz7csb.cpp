@@ -110,6 +110,23 @@ FILE* Compiler::open_with_retry(const char* name, const char* mode, char* used) 
   return open_named(used, mode);
 }
 
+// Tries an include name in the directory prefix and in each include
+// directory, in order. The prefix is not applied to a name that already
+// begins with it; a combined name too long for a unit is not tried.
+FILE* Compiler::open_in_dirs(const char* name, const char* mode, char* used) {
+  std::string base = host.base_dir;
+  std::vector<std::string> dirs;
+  if (!base.empty() && strncmp(name, (base + "/").c_str(), base.size() + 1) != 0)
+    dirs.push_back(base);
+  dirs.insert(dirs.end(), host.include_dirs.begin(), host.include_dirs.end());
+  for (const std::string& d : dirs) {
+    std::string full = d + "/" + name;
+    if (full.size() > FNAMESIZE - 1) continue;
+    if (FILE* f = open_with_retry(full.c_str(), mode, used)) return f;
+  }
+  return nullptr;
+}
+
 int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   int16_t unit = 1;
   while (unit < NUNITS && host.file_table[unit]) unit++;
@@ -117,19 +134,7 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   if (strlen(name) > FNAMESIZE - 1) return 0;
   char used[FNAMESIZE];
   FILE* f = open_with_retry(name, mode, used);
-  if (!f && include) {
-    // The prefix is not applied to a name that already begins with it.
-    std::string base = host.base_dir;
-    std::vector<std::string> dirs;
-    if (!base.empty() && strncmp(name, (base + "/").c_str(), base.size() + 1) != 0)
-      dirs.push_back(base);
-    dirs.insert(dirs.end(), host.include_dirs.begin(), host.include_dirs.end());
-    for (const std::string& d : dirs) {
-      std::string full = d + "/" + name;
-      if (full.size() > FNAMESIZE - 1) continue;
-      if ((f = open_with_retry(full.c_str(), mode, used))) break;
-    }
-  }
+  if (!f && include) f = open_in_dirs(name, mode, used);
   if (!f) return 0;
   host.file_table[unit] = f;
   strcpy(host.unit_name[unit], used);

@@ -32,13 +32,7 @@ void Compiler::preprocess() {
     } else if (c == '/' && next_ch() == '*') {
       comment_skip();
     } else if (alnum(c)) {
-      int k = 0;
-      while (alnum(cur_ch())) {
-        int ch = get_ch();
-        if (k < NAMEMAX) pp.msname[k++] = static_cast<char>(ch);
-      }
-      pp.msname[k] = 0;
-      for (int i = 0; i < k; ++i) keepch(static_cast<unsigned char>(pp.msname[i]));
+      keepword();
     } else {
       keepch(get_ch());
     }
@@ -48,6 +42,17 @@ void Compiler::preprocess() {
   memcpy(sc.line, pp.mline, LINEMAX + 1);
   sc.line[LINEMAX + 1] = 0;
   sc.lptr = 0;
+}
+
+// Copies a word (a name, a keyword or a number) cut to six characters.
+void Compiler::keepword() {
+  int k = 0;
+  while (alnum(cur_ch())) {
+    int ch = get_ch();
+    if (k < NAMEMAX) pp.msname[k++] = static_cast<char>(ch);
+  }
+  pp.msname[k] = 0;
+  for (int i = 0; i < k; ++i) keepch(static_cast<unsigned char>(pp.msname[i]));
 }
 
 // Copies a string or character literal unchanged; an unterminated one is
