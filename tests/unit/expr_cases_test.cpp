@@ -238,9 +238,9 @@ const char* full_global_table() {
   return text.c_str();
 }
 
-std::vector<ExprCase> base_cases() {
+// Cases: assignment, conditional.
+std::vector<ExprCase> assignment_cases() {
   return {
-      // ------------------------------------------------ assignment, conditional
       {.name = "assign_global_from_global",
        .globals = "int x, y;",
        .stmt = "x = y;",
@@ -336,7 +336,12 @@ std::vector<ExprCase> base_cases() {
        .stmt = "x = (f(), b);",
        .expect = {"BL *R12", "DATA F", "MOV @B, R8", "MOV R8, @X"}},
 
-      // ------------------------------------------------ binary operators
+  };
+}
+
+// Cases: binary operators.
+std::vector<ExprCase> binary_cases() {
+  return {
       {.name = "or_bits",
        .globals = "int a, b, c;",
        .stmt = "a | b;",
@@ -406,7 +411,12 @@ std::vector<ExprCase> base_cases() {
                   "JEQ $ + 6", "B @C$5", "=S 8,8", "JMP $ + 4", "C$5", "=MOV 15,8"},
        .bare_too = true},
 
-      // ------------------------------------------------ order and grouping
+  };
+}
+
+// Cases: order and grouping.
+std::vector<ExprCase> grouping_cases() {
+  return {
       {.name = "multiply_takes_in_division_on_its_right",
        .globals = "int a, b, c;",
        .stmt = "a * b / c;",
@@ -477,7 +487,12 @@ std::vector<ExprCase> base_cases() {
                   "B @C$2", "MOV @C, R8", "JNE $ + 6", "B @C$2", "=MOV 15,8", "JMP $ + 4", "C$2",
                   "=S 8, 8"}},
 
-      // ------------------------------------------------ pointers: scaling, unsigned compares
+  };
+}
+
+// Cases: pointers: scaling, unsigned compares.
+std::vector<ExprCase> pointer_cases() {
+  return {
       {.name = "int_pointer_plus_int_doubles",
        .globals = "int *p, *q, i;",
        .stmt = "p + i;",
@@ -587,7 +602,12 @@ std::vector<ExprCase> base_cases() {
       {.name = "pointer_shift_stays_arithmetic", .globals = KIT, .stmt = "p >> 1;",
        .expect = {"MOV @P, R8", PUSH, "LI R8, 1", "BL @C$ASR"}},
 
-      // ------------------------------------------------ what an operator's result describes
+  };
+}
+
+// Cases: what an operator's result describes.
+std::vector<ExprCase> result_cases() {
+  return {
       {.name = "negated_pointer_still_scales", .globals = KIT, .stmt = "-p + 1;",
        .expect = {"MOV @P, R8", "NEG R8", PUSH, "LI R8, 1", "A R8, R8", "A *R14+, R8"}},
       {.name = "stepped_pointer_still_scales", .globals = KIT, .stmt = "p++ + 1;",
@@ -637,7 +657,12 @@ std::vector<ExprCase> base_cases() {
        .expect = {"LI R8, NAMES", PUSH, "MOV @I, R8", "A R8, R8", "A *R14+, R8", "MOV *R8, R9",
                   "INC *R8", "MOV R9, R8"}},
 
-      // ------------------------------------------------ prefix and postfix steps
+  };
+}
+
+// Cases: prefix and postfix steps.
+std::vector<ExprCase> step_cases() {
+  return {
       {.name = "pre_increment_global_int",
        .globals = "int i;",
        .stmt = "++i;",
@@ -728,7 +753,12 @@ std::vector<ExprCase> base_cases() {
       {.name = "fetch_after_post_increment_of_pointer", .globals = KIT, .stmt = "*p++;",
        .expect = {"MOV @P, R8", "INCT @P", "MOV *R8, R8"}},
 
-      // ------------------------------------------------ unary operators
+  };
+}
+
+// Cases: unary operators.
+std::vector<ExprCase> unary_cases() {
+  return {
       {.name = "negate", .globals = "int x;", .stmt = "-x;",
        .expect = {"MOV @X, R8", "NEG R8"}, .bare_too = true},
       {.name = "complement_has_bare_register", .globals = "int x;", .stmt = "~x;",
@@ -770,7 +800,12 @@ std::vector<ExprCase> base_cases() {
       {.name = "dereference_of_address_of_char", .globals = KIT, .stmt = "*&ch;",
        .expect = {"LI R8, CH", "MOVB *R8, R8", "SRL R8, R8"}},
 
-      // ------------------------------------------------ subscripts
+  };
+}
+
+// Cases: subscripts.
+std::vector<ExprCase> subscript_cases() {
+  return {
       {.name = "subscript_int_array",
        .globals = "int a[5], i;",
        .stmt = "a[i];",
@@ -835,7 +870,12 @@ std::vector<ExprCase> base_cases() {
        .expect = {"LI R8, ARR", PUSH, "MOV R14, R8", "INCT R8", "MOV *R8, R8", "A R8, R8",
                   "A *R14+, R8", "MOV *R8, R8"}},
 
-      // ------------------------------------------------ calls
+  };
+}
+
+// Cases: calls.
+std::vector<ExprCase> call_cases() {
+  return {
       {.name = "call_with_two_arguments_out_of_line_push",
        .globals = "int a;\nint f();",
        .stmt = "f(a, 1);",
@@ -895,7 +935,12 @@ std::vector<ExprCase> base_cases() {
        .expect = {"MOV @FP, R8", "MOV R8, @C$CALL", "MOV @GP, R8", "MOV R8, @C$CALL", "LI R8, 1",
                   PUSH, "BL @C$CIND", "INCT R14", PUSH, "BL @C$CIND", "INCT R14"}},
 
-      // ------------------------------------------------ operands of every identity
+  };
+}
+
+// Cases: operands of every identity.
+std::vector<ExprCase> operand_cases() {
+  return {
       {.name = "operand_global_pointer", .globals = KIT, .stmt = "x = p;",
        .expect = {"MOV @P, R8", "MOV R8, @X"}},
       {.name = "operand_global_char", .globals = KIT, .stmt = "x = ch;",
@@ -940,7 +985,12 @@ std::vector<ExprCase> base_cases() {
                   "LI R8, 1", "A *R14+, R8", "MOVB *R8, R8", "SRL R8, R8", "A *R14+, R8",
                   "MOV R8, @X"}},
 
-      // ------------------------------------------------ constants, strings, macros
+  };
+}
+
+// Cases: constants, strings, macros.
+std::vector<ExprCase> constant_cases() {
+  return {
       {.name = "constant_loads",
        .globals = KIT,
        .pre = "\"abcdefghijk\";",
@@ -1000,7 +1050,12 @@ std::vector<ExprCase> base_cases() {
        .stmt = "x = li;",
        .expect = {"MOV R14, R8", "MOV *R8, R8", "MOV R8, @X"}},
 
-      // ------------------------------------------------ status bits: when ABS is written
+  };
+}
+
+// Cases: status bits: when ABS is written.
+std::vector<ExprCase> status_cases() {
+  return {
       {.name = "condition_plain_variable", .globals = KIT, .stmt = "if (x) ;",
        .expect = {"MOV @X, R8", "JNE $ + 6", "B @C$2", "C$2"}},
       {.name = "condition_call_tested_with_abs", .globals = KIT, .stmt = "if (f()) ;",
@@ -1086,7 +1141,12 @@ std::vector<ExprCase> base_cases() {
                   "MOV @Y, R8", "C$3", "ABS R8", "JNE $ + 6", "B @C$4", "MOV @A, R8", "JNE $ + 6",
                   "B @C$4", "=MOV 15,8", "JMP $ + 4", "C$4", "=S 8, 8", "MOV R8, @X"}},
 
-      // ------------------------------------------------ local arrays of pointers
+  };
+}
+
+// Cases: local arrays of pointers.
+std::vector<ExprCase> local_ptrarray_cases() {
+  return {
       {.name = "local_pointer_array_passed_as_address",
        .globals = KIT,
        .locals = "int *lap[3];",
@@ -1098,7 +1158,12 @@ std::vector<ExprCase> base_cases() {
        .stmt = "x = lap;",
        .expect = {"MOV R14, R8", "MOV R8, @X"}},
 
-      // ------------------------------------------------ errors
+  };
+}
+
+// Cases: errors.
+std::vector<ExprCase> error_cases() {
+  return {
       {.name = "error_assignment_to_constant",
        .globals = KIT,
        .stmt = "5 = x;",
@@ -1190,7 +1255,12 @@ std::vector<ExprCase> base_cases() {
        .expect = {"!TABLE OVERFLOW@1", "MOV R8, @C$CALL", "MOV @X, R8", PUSH, "BL @C$CIND",
                   "INCT R14"}},
 
-      // ------------------------------------------------ comments under the comment option
+  };
+}
+
+// Cases: comments under the comment option.
+std::vector<ExprCase> comment_cases() {
+  return {
       {.name = "comments_on_locals_pushes_and_adds",
        .header = "(n)\nint n;",
        .locals = "int li;",
@@ -1258,7 +1328,12 @@ std::vector<ExprCase> base_cases() {
        .expect = {"MOV @A, R8", "JNE $ + 6", "B @C$2 *   Jump To C$2", "MOV @B, R8",
                   "B @C$3 *   Jump To C$3", "C$2", "MOV @C, R8", "C$3", "MOV R8, @X"}},
 
-      // ------------------------------------------------ bare registers, written out
+  };
+}
+
+// Cases: bare registers, written out.
+std::vector<ExprCase> bare_cases() {
+  return {
       {.name = "bare_local_assignment",
        .locals = "int i;",
        .stmt = "i = 5;",
@@ -1301,6 +1376,14 @@ std::vector<ExprCase> base_cases() {
        .opts = 0,
        .expect = {"MOV @FP, 8", "MOV 8, @C$CALL", "BL @C$CIND"}},
   };
+}
+
+// The table, section by section (one function each keeps them small).
+std::vector<ExprCase> base_cases() {
+  std::vector<ExprCase> all;
+  for (auto* section : {&assignment_cases, &binary_cases, &grouping_cases, &pointer_cases, &result_cases, &step_cases, &unary_cases, &subscript_cases, &call_cases, &operand_cases, &constant_cases, &status_cases, &local_ptrarray_cases, &error_cases, &comment_cases, &bare_cases})
+    for (ExprCase& c : section()) all.push_back(std::move(c));
+  return all;
 }
 
 std::vector<ExprCase> all_cases() {
