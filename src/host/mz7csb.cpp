@@ -64,6 +64,7 @@ int16_t Compiler::cfread(char* str1, int16_t unit) {
   bool ended = false;
   if (unit <= 0) {
     // The console as source: the end of standard input ends the source.
+    if (host.ordered) fflush(host.con.err);
     if (read_piece(host.con.in, buf, 80, &ended) == 0) return -1;
   } else {
     if (unit >= NUNITS || !host.file_table[unit]) return 0;

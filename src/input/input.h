@@ -33,6 +33,8 @@ struct PreprocState {
   char msname[NAMESIZE] = {};
   unsigned char macro_pool[MACSIZE] = {};
   int16_t macptr = 0;
+  int16_t endwrites = 0;   // writes to the pool's last byte by this #define
+  bool last_cut = false;   // the entry that reached the last byte was cut
 };
 
 struct CondState {

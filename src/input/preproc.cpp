@@ -103,23 +103,29 @@ void Compiler::addmac() {
     kill();
     return;
   }
+  bool had_room = pp.macptr < MACSIZE - 1;
+  pp.endwrites = 0;
   for (int i = 0; i <= static_cast<int>(strlen(pp.msname)); ++i)
     putmac(static_cast<unsigned char>(pp.msname[i]));
   while (white(cur_ch())) get_ch();
   while (cur_ch()) putmac(get_ch());
   putmac(0);
+  // The entry that reaches the last byte is whole when its terminator was
+  // the only byte written there.
+  if (had_room && pp.macptr == MACSIZE - 1) pp.last_cut = pp.endwrites > 1;
   if (pp.macptr == MACSIZE - 1) oflerr();
 }
 
 int Compiler::putmac(int c) {
+  if (pp.macptr == MACSIZE - 1) pp.endwrites++;
   pp.macro_pool[pp.macptr] = static_cast<unsigned char>(c);
   if (pp.macptr < MACSIZE - 1) pp.macptr++;
   return c;
 }
 
-// Finds the definition of a macro. Only whole entries before the next free
-// byte are searched: an entry cut short by a full pool is not found, and no
-// byte past the pool is read.
+// Finds the definition of a macro. Only whole entries are searched: an
+// entry cut short by a full pool is not found, one that fitted exactly is,
+// and no byte past the pool is read.
 int Compiler::findmac(const char* sname) {
   const unsigned char* pool = pp.macro_pool;
   int p = 0;
@@ -130,7 +136,8 @@ int Compiler::findmac(const char* sname) {
     int d = q + 1;
     int e = d;
     while (e < pp.macptr && pool[e]) e++;
-    if (e >= pp.macptr) return -1;
+    bool whole = e < pp.macptr || (e == MACSIZE - 1 && pool[e] == 0 && !pp.last_cut);
+    if (!whole) return -1;
     if (astreq(sname, reinterpret_cast<const char*>(pool + p), NAMEMAX)) return d;
     p = e + 1;
   }

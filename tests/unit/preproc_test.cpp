@@ -260,6 +260,18 @@ TEST(MacroPool, ExactFitReportsOverflowAndIsStillFound) {
   EXPECT_EQ(definition(g, "B4"), std::string(60, '='));
 }
 
+TEST(MacroPool, TerminatorOnTheLastByteIsStillWhole) {
+  Harness h;
+  auto lines = fill960();
+  lines.push_back("#define Z 7" + std::string(36, '-'));  // its 0 lands on byte 999
+  lines.push_back("#define Y 5");
+  define_all(h, lines);
+  EXPECT_EQ(h.c.er.errcnt, 2) << "the fit and the later definition";
+  EXPECT_EQ(h.c.pp.macptr, 999);
+  EXPECT_EQ(definition(h, "Z"), "7" + std::string(36, '-'));
+  EXPECT_EQ(definition(h, "Y"), "<none>");
+}
+
 TEST(MacroPool, DefinitionThatDoesNotFitIsCut) {
   Harness h;
   auto lines = fill960();
