@@ -20,7 +20,8 @@ void Compiler::newfunc() {
   if (amatch("char", 4)) match("*");
   lit.litlab = getlabel();
   if (!symname(sc.ssname)) {
-    illname();
+    // The rest of the line is dropped; the next line is top-level text again.
+    errrpt("ILLEGAL NAME");
     kill();
     return;
   }

@@ -51,6 +51,10 @@ void Compiler::droptst(int k, const char* opcode, int16_t label, Lval& lval) {
   jump(label);
 }
 
+// Each level keeps one descriptor for its right operands for the whole
+// call: after an error a word that no construct set still holds what the
+// previous operand left there.
+
 // Pushes the left operand and brings the right one into R8.
 void Compiler::operand(Heir heir, Lval& lval2) {
   push();
@@ -63,10 +67,10 @@ int Compiler::heir2(Lval& lval) {
   blanks();
   if (cur_ch() != '|' || streq("||")) return k;
   if (k) rvalue(lval);
+  Lval lval2;
   for (;;) {
     blanks();
     if (streq("||") || !match("|")) return 0;
-    Lval lval2;
     operand(&Compiler::heir3, lval2);
     pop();
     instr("SOC", rx("*R14+, R8", "*14+, 8"));
@@ -81,8 +85,8 @@ int Compiler::heir3(Lval& lval) {
   blanks();
   if (cur_ch() != '^') return k;
   if (k) rvalue(lval);
+  Lval lval2;
   while (match("^")) {
-    Lval lval2;
     operand(&Compiler::heir4, lval2);
     pop();
     instr("XOR", rx("*R14+, R8", "*14+, 8"));
@@ -98,10 +102,10 @@ int Compiler::heir4(Lval& lval) {
   blanks();
   if (cur_ch() != '&' || streq("&&")) return k;
   if (k) rvalue(lval);
+  Lval lval2;
   for (;;) {
     blanks();
     if (streq("&&") || !match("&")) return 0;
-    Lval lval2;
     operand(&Compiler::heir5, lval2);
     pop();
     instr("INV", rx("*R14", "*14"));
@@ -118,12 +122,12 @@ int Compiler::heir5(Lval& lval) {
   blanks();
   if (!streq("==") && !streq("!=")) return k;
   if (k) rvalue(lval);
+  Lval lval2;
   for (;;) {
     const char* routine;
     if (match("==")) routine = "EQ";
     else if (match("!=")) routine = "NE";
     else return 0;
-    Lval lval2;
     operand(&Compiler::heir6, lval2);
     pop();
     dcall(routine);
@@ -136,6 +140,7 @@ int Compiler::heir6(Lval& lval) {
   blanks();
   if ((!streq("<") && !streq(">")) || streq(">>") || streq("<<")) return k;
   if (k) rvalue(lval);
+  Lval lval2;
   for (;;) {
     int op;
     if (match("<=")) op = 0;
@@ -143,7 +148,6 @@ int Compiler::heir6(Lval& lval) {
     else if (streq("<") && !streq("<<")) { inbyte(); op = 2; }
     else if (streq(">") && !streq(">>")) { inbyte(); op = 3; }
     else return 0;
-    Lval lval2;
     operand(&Compiler::heir7, lval2);
     pop();
     static const char* const sgn[] = {"LE", "GE", "LT", "GT"};
@@ -158,12 +162,12 @@ int Compiler::heir7(Lval& lval) {
   blanks();
   if (!streq(">>") && !streq("<<")) return k;
   if (k) rvalue(lval);
+  Lval lval2;
   for (;;) {
     const char* routine;
     if (match(">>")) routine = "ASR";
     else if (match("<<")) routine = "ASL";
     else return 0;
-    Lval lval2;
     operand(&Compiler::heir8, lval2);
     pop();
     dcall(routine);
@@ -176,8 +180,8 @@ int Compiler::heir8(Lval& lval) {
   blanks();
   if (cur_ch() != '+' && cur_ch() != '-') return k;
   if (k) rvalue(lval);
+  Lval lval2;
   for (;;) {
-    Lval lval2;
     if (match("+")) {
       operand(&Compiler::heir9, lval2);
       if (isword(lval)) doublereg();
@@ -210,8 +214,8 @@ int Compiler::heir9(Lval& lval) {
   blanks();
   if (cur_ch() != '*' && cur_ch() != '/' && cur_ch() != '%') return k;
   if (k) rvalue(lval);
+  Lval lval2;
   for (;;) {
-    Lval lval2;
     if (match("*")) {
       operand(&Compiler::heir9, lval2);
       pop();

@@ -153,7 +153,7 @@ void Compiler::callfunction(int16_t ptr) {
     instr("MOV", rx("R8, @C$CALL", "8, @C$CALL"));
     newline();
   }
-  while (!endst() && !streq(")")) {
+  while (!streq(")") && !endst()) {
     expression();
     push();
     nargs = static_cast<int16_t>(nargs + 2);
