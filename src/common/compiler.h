@@ -232,6 +232,11 @@ class Compiler {
             Heir heir, Lval& lval);
   void droptst(int k, const char* opcode, int16_t label, Lval& lval);
   void operand(Heir heir, Lval& lval2);
+  struct Combine;
+  int bitlevel(Lval& lval, Heir next, const char* op, const char* twin, const Combine* code,
+               int lines);
+  int calllevel(Lval& lval, Heir next, const char* op1, const char* routine1, const char* op2,
+                const char* routine2);
   int heir2(Lval& lval);
   int heir3(Lval& lval);
   int heir4(Lval& lval);

@@ -61,77 +61,75 @@ void Compiler::operand(Heir heir, Lval& lval2) {
   if ((this->*heir)(lval2)) rvalue(lval2);
 }
 
-// or: xor {"|" xor}
-int Compiler::heir2(Lval& lval) {
-  int k = heir3(lval);
+// One line of the code that combines the pushed left operand with R8.
+struct Compiler::Combine {
+  const char* mnemonic;
+  const char* with_r;
+  const char* bare;
+};
+
+// A bitwise level: op {op operand}, where op is not taken when it is the
+// first character of its doubled, looser twin ("||", "&&").
+int Compiler::bitlevel(Lval& lval, Heir next, const char* op, const char* twin,
+                       const Combine* code, int lines) {
+  int k = (this->*next)(lval);
   blanks();
-  if (cur_ch() != '|' || streq("||")) return k;
+  if (!streq(op) || (twin && streq(twin))) return k;
   if (k) rvalue(lval);
   Lval lval2;
   for (;;) {
     blanks();
-    if (streq("||") || !match("|")) return 0;
-    operand(&Compiler::heir3, lval2);
+    if ((twin && streq(twin)) || !match(op)) return 0;
+    operand(next, lval2);
     pop();
-    instr("SOC", rx("*R14+, R8", "*14+, 8"));
-    newline();
+    for (int i = 0; i < lines; ++i) {
+      instr(code[i].mnemonic, rx(code[i].with_r, code[i].bare));
+      newline();
+    }
     gen.needst = 0;
   }
 }
 
-// xor: and {"^" and}
-int Compiler::heir3(Lval& lval) {
-  int k = heir4(lval);
+// A level of two operators, each combined by a run-time routine.
+int Compiler::calllevel(Lval& lval, Heir next, const char* op1, const char* routine1,
+                        const char* op2, const char* routine2) {
+  int k = (this->*next)(lval);
   blanks();
-  if (cur_ch() != '^') return k;
-  if (k) rvalue(lval);
-  Lval lval2;
-  while (match("^")) {
-    operand(&Compiler::heir4, lval2);
-    pop();
-    instr("XOR", rx("*R14+, R8", "*14+, 8"));
-    newline();
-    gen.needst = 0;
-  }
-  return 0;
-}
-
-// and: equality {"&" equality}
-int Compiler::heir4(Lval& lval) {
-  int k = heir5(lval);
-  blanks();
-  if (cur_ch() != '&' || streq("&&")) return k;
-  if (k) rvalue(lval);
-  Lval lval2;
-  for (;;) {
-    blanks();
-    if (streq("&&") || !match("&")) return 0;
-    operand(&Compiler::heir5, lval2);
-    pop();
-    instr("INV", rx("*R14", "*14"));
-    newline();
-    instr("SZC", rx("*R14+, R8", "*14+, 8"));
-    newline();
-    gen.needst = 0;
-  }
-}
-
-// equality: relation {("==" | "!=") relation}
-int Compiler::heir5(Lval& lval) {
-  int k = heir6(lval);
-  blanks();
-  if (!streq("==") && !streq("!=")) return k;
+  if (!streq(op1) && !streq(op2)) return k;
   if (k) rvalue(lval);
   Lval lval2;
   for (;;) {
     const char* routine;
-    if (match("==")) routine = "EQ";
-    else if (match("!=")) routine = "NE";
+    if (match(op1)) routine = routine1;
+    else if (match(op2)) routine = routine2;
     else return 0;
-    operand(&Compiler::heir6, lval2);
+    operand(next, lval2);
     pop();
     dcall(routine);
   }
+}
+
+// or: xor {"|" xor}
+int Compiler::heir2(Lval& lval) {
+  static const Combine code[] = {{"SOC", "*R14+, R8", "*14+, 8"}};
+  return bitlevel(lval, &Compiler::heir3, "|", "||", code, 1);
+}
+
+// xor: and {"^" and}
+int Compiler::heir3(Lval& lval) {
+  static const Combine code[] = {{"XOR", "*R14+, R8", "*14+, 8"}};
+  return bitlevel(lval, &Compiler::heir4, "^", nullptr, code, 1);
+}
+
+// and: equality {"&" equality}; the complemented left operand clears bits
+int Compiler::heir4(Lval& lval) {
+  static const Combine code[] = {{"INV", "*R14", "*14"}, {"SZC", "*R14+, R8", "*14+, 8"}};
+  return bitlevel(lval, &Compiler::heir5, "&", "&&", code, 2);
+}
+
+// equality: relation {("==" | "!=") relation}
+int Compiler::heir5(Lval& lval) {
+  return calllevel(lval, &Compiler::heir6, "==", "EQ", "!=", "NE");
 }
 
 // relation: shift {("<=" | ">=" | "<" | ">") shift}
@@ -158,20 +156,7 @@ int Compiler::heir6(Lval& lval) {
 
 // shift: additive {(">>" | "<<") additive}
 int Compiler::heir7(Lval& lval) {
-  int k = heir8(lval);
-  blanks();
-  if (!streq(">>") && !streq("<<")) return k;
-  if (k) rvalue(lval);
-  Lval lval2;
-  for (;;) {
-    const char* routine;
-    if (match(">>")) routine = "ASR";
-    else if (match("<<")) routine = "ASL";
-    else return 0;
-    operand(&Compiler::heir8, lval2);
-    pop();
-    dcall(routine);
-  }
+  return calllevel(lval, &Compiler::heir8, ">>", "ASR", "<<", "ASL");
 }
 
 // additive: term {("+" | "-") term}; an int pointer on the left scales
