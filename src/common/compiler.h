@@ -295,6 +295,7 @@ class Compiler {
   FILE* open_named(const char* name, const char* mode);
   FILE* open_with_retry(const char* name, const char* mode, char* used);
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
+  bool is_open_unit(const char* name);
   void note_unit_line(int16_t unit, bool ended);
   void comment_skip();
   void copy_literal(int quote, const char* msg);

@@ -1,8 +1,6 @@
 // The batch command line: options instead of the start-up dialogue, no
 // pauses at errors, diagnostics in the FILE:LINE form, and exit statuses
 // that scripts and make can rely on.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -156,12 +154,6 @@ std::string open_problem(const char* name, int err) {
   return err ? strerror(err) : "cannot be opened";
 }
 
-// The stat of an open stream's file, when it has one (memory streams do not).
-bool stream_stat(FILE* f, struct stat* st) {
-  int fd = f ? fileno(f) : -1;
-  return fd >= 0 && fstat(fd, st) == 0;
-}
-
 }  // namespace
 
 int Compiler::run_batch(const char* src, const char* out) {
@@ -184,9 +176,7 @@ int Compiler::run_batch(const char* src, const char* out) {
     }
     if (!to_stdout) {
       // Opening the source for writing would destroy it before it is read.
-      struct stat in_st, out_st;
-      if (sc.input && stream_stat(host.file_table[sc.input], &in_st) && stat(out, &out_st) == 0 &&
-          in_st.st_dev == out_st.st_dev && in_st.st_ino == out_st.st_ino) {
+      if (is_open_unit(out)) {
         fprintf(host.con.err, "mz7: output file '%s' is the input file\n", out);
         tifclose(sc.input);
         return 2;

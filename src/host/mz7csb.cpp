@@ -128,11 +128,26 @@ FILE* Compiler::open_in_dirs(const char* name, const char* mode, char* used) {
   return nullptr;
 }
 
+// Whether a name is a file already open on some unit: opening it for
+// writing would empty the source before it has been read.
+bool Compiler::is_open_unit(const char* name) {
+  struct stat named, open;
+  if (stat(name, &named) != 0) return false;
+  for (FILE* f : host.file_table) {
+    int fd = f ? fileno(f) : -1;
+    if (fd >= 0 && fstat(fd, &open) == 0 && open.st_dev == named.st_dev &&
+        open.st_ino == named.st_ino)
+      return true;
+  }
+  return false;
+}
+
 int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   int16_t unit = 1;
   while (unit < NUNITS && host.file_table[unit]) unit++;
   if (unit >= NUNITS) return 0;
   if (strlen(name) > FNAMESIZE - 1) return 0;
+  if (mode[0] == 'w' && is_open_unit(name)) return 0;
   char used[FNAMESIZE];
   FILE* f = open_with_retry(name, mode, used);
   if (!f && include) f = open_in_dirs(name, mode, used);
