@@ -1,4 +1,4 @@
-// Expression cases: each row is a small C program whose one statement under
+// Expression cases: each row is a short C program whose one statement under
 // test is compiled in process, and the instruction lines written for that
 // statement are compared with the row's expected lines.
 //
