@@ -90,8 +90,10 @@ void Compiler::openout() { wr.output = getfn("Output", "w"); }
 void Compiler::parse() {
   // A source of blank lines and comments only is an empty program: skipping
   // them first lets the end of input be seen before the first construct.
+  // Text still on the line when the input ended (before a comment left
+  // open at the end) is compiled too.
   blanks();
-  while (!sc.eof) {
+  while (!sc.eof || cur_ch()) {
     if (amatch("extern", 6)) dodeclare(2);
     else if (dodeclare(1)) {
     } else if (amatch("entry", 5)) {

@@ -1,0 +1,3 @@
+int a;
+int b; /* this comment is never
+closed
