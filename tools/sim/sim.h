@@ -1,0 +1,72 @@
+// The TMS9900 simulator as a library: 64K bytes of memory, the workspace
+// registers in memory at WP, the status register, cycle counting, and a
+// trap through which programs reach the host's standard streams.
+//
+// The trap: "XOP" with the number 15 does not vector; the simulator does the
+// service named by workspace register 0 with register 1 as its operand:
+//   R0 = 0  end the run; R1 is the exit status (as a signed word)
+//   R0 = 1  write the low byte of R1 to standard output
+//   R0 = 2  read a byte from standard input into R1 (0..255, or -1 at end of input)
+//   R0 = 3  write the low byte of R1 to standard error
+// Any other service number stops the run as an illegal trap.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "../common/image.h"
+
+namespace mz7::sim {
+
+// Status register bits.
+enum : uint16_t {
+  ST_LGT = 0x8000,  // logical greater than
+  ST_AGT = 0x4000,  // arithmetic greater than
+  ST_EQ = 0x2000,
+  ST_C = 0x1000,
+  ST_OV = 0x0800,
+  ST_OP = 0x0400,   // odd parity (byte operations)
+  ST_X = 0x0200,    // XOP in progress
+};
+
+// Where the trap's bytes come from and go to.
+struct Host {
+  virtual ~Host() = default;
+  virtual int get_byte() = 0;          // -1 at end of input
+  virtual void put_byte(int b) = 0;    // standard output
+  virtual void put_err_byte(int b) = 0;  // standard error
+};
+
+enum class Stop {
+  Running,    // not stopped
+  Exited,     // trap service 0
+  StepLimit,  // the step limit was reached
+  Illegal,    // an illegal opcode or trap service; see Cpu::message
+  Idle,       // IDLE executed
+};
+
+class Cpu {
+ public:
+  std::array<uint8_t, 65536> mem{};
+  uint16_t pc = 0, wp = 0, st = 0;
+  uint64_t cycles = 0;  // per the data manual's timing tables
+  uint64_t steps = 0;   // instructions executed
+  int exit_status = 0;  // set by trap service 0
+  std::string message;  // why the run stopped, when not Exited
+
+  // Memory as the processor sees it: words at even addresses, high byte first.
+  uint16_t read_word(uint16_t addr) const;
+  void write_word(uint16_t addr, uint16_t value);
+  uint16_t reg(int n) const { return read_word(uint16_t(wp + 2 * n)); }
+  void set_reg(int n, uint16_t v) { write_word(uint16_t(wp + 2 * n), v); }
+
+  // Copies the image into memory and starts at its entry with WP = 0.
+  void load(const Image& image);
+  // Executes one instruction.
+  Stop step(Host& host);
+  // Executes until a stop or until max_steps more instructions have run.
+  Stop run(Host& host, uint64_t max_steps);
+};
+
+}  // namespace mz7::sim
