@@ -225,7 +225,9 @@ class Compiler {
   static int ptrchk(Lval& lval, Lval& lval2);
   int setl2(Lval& lval, const unsigned char* sym);
   unsigned char* lsym(Lval& lval);
-  void enter_level();
+  bool room_to_nest();
+  int nested_heir9(Lval& lval);
+  int nested_heir10(Lval& lval);
   int heir1a(Lval& lval);
   int heir1b(Lval& lval);
   int dolog(const char* symb, const char* opcode, const char* dropop, const char* endop,
@@ -288,7 +290,11 @@ class Compiler {
   void batch_line(const char* text);
   void console_report(const char* txt);
   void pause_after_error();
-  void too_deep();
+  void skip_expression_rest();
+  void skip_statement();
+  void count_opener(long& ifs, long& dos);
+  bool statement_goes_on(long& ifs, long& dos);
+  void skip_literal();
   void console_out(FILE* f, int c);
   void read_answer(char* buf);
   int read_piece(FILE* f, char* buf, int max, bool* ended);

@@ -45,8 +45,10 @@ constexpr int STIF = 1, STWHILE = 2, STRETURN = 3, STBREAK = 4, STCONT = 5,
               STASM = 6, STEXP = 7, STDO = 8, STFOR = 9, STSWITCH = 10,
               STCASE = 11, STDEF = 12, STGOTO = 13, STLABEL = 14;
 
-// Guards against unbounded recursion on pathological input.
-constexpr int MAXEXPRDEPTH = 300;
+// Guards against unbounded recursion on pathological input: the deepest
+// nesting of expressions (parenthesised lists, prefix operators, chains of
+// "*", "=" and "?:") and of statements that is compiled.
+constexpr int MAXEXPRDEPTH = 200;
 constexpr int MAXSTMTDEPTH = 200;
 
 }  // namespace mz7

@@ -5,8 +5,19 @@
 
 namespace mz7 {
 
-void Compiler::enter_level() {
-  if (ex.depth > MAXEXPRDEPTH) too_deep();
+// A new level of nesting may begin while the compiler's own stack has room
+// for it. At the limit the overflow is reported (unless a report was made
+// already on this line), the rest of the expression's statement is skipped
+// and the level yields no value; the levels around it then find nothing
+// more to read and unwind.
+bool Compiler::room_to_nest() {
+  if (ex.depth < MAXEXPRDEPTH) return true;
+  oflerr();
+  // What follows on later lines belongs to the same fault: keep it quiet.
+  int16_t reported = er.errflg;
+  skip_expression_rest();
+  er.errflg = reported;
+  return false;
 }
 
 void Compiler::expression() {
@@ -16,8 +27,8 @@ void Compiler::expression() {
 
 // assignment: logical-or ["?" list ":" list] ["=" assignment]
 int Compiler::heir1(Lval& lval) {
+  if (!room_to_nest()) return 0;
   Nesting n(ex.depth);
-  enter_level();
   int k = heir1a(lval);
   if (match("?")) {
     if (k) rvalue(lval);

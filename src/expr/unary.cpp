@@ -8,8 +8,6 @@ namespace mz7 {
 // unary: ("++" | "--" | "-" | "~" | "!" | "*" | "&") unary
 //        | postfix ["++" | "--"]
 int Compiler::heir10(Lval& lval) {
-  Nesting n(ex.depth);
-  enter_level();
   int k = prefix(lval);
   if (k >= 0) return k;
   k = heir11(lval);
@@ -22,11 +20,18 @@ int Compiler::heir10(Lval& lval) {
   return 0;
 }
 
+// The operand of a prefix operator: one level deeper.
+int Compiler::nested_heir10(Lval& lval) {
+  if (!room_to_nest()) return 0;
+  Nesting n(ex.depth);
+  return heir10(lval);
+}
+
 // The prefix operators; returns the level result, or -1 when none follows.
 int Compiler::prefix(Lval& lval) {
   if (match("++") || match("--")) {
     int up = sc.line[sc.lptr - 1] == '+';
-    if (!heir10(lval)) {
+    if (!nested_heir10(lval)) {
       needlval();
       return 0;
     }
@@ -35,7 +40,7 @@ int Compiler::prefix(Lval& lval) {
   }
   if (match("-") || match("~") || match("!")) {
     int op = sc.line[sc.lptr - 1];
-    if (heir10(lval)) rvalue(lval);
+    if (nested_heir10(lval)) rvalue(lval);
     if (op == '!') {
       dcall("LNEG");
       return 0;
@@ -47,7 +52,7 @@ int Compiler::prefix(Lval& lval) {
     return 0;
   }
   if (match("*")) {
-    if (heir10(lval)) rvalue(lval);
+    if (nested_heir10(lval)) rvalue(lval);
     lval[1] = CINT;
     lval[2] = 0;
     if (lval[0]) lval[1] = lsym(lval)[TYPE];
@@ -55,7 +60,7 @@ int Compiler::prefix(Lval& lval) {
     return 1;
   }
   if (match("&")) {
-    if (!heir10(lval)) {
+    if (!nested_heir10(lval)) {
       errrpt("BAD ADDRESS");
       return 0;
     }

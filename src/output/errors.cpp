@@ -131,12 +131,72 @@ void Compiler::oocerr() { errrpt("OUT OF CONTEXT"); }
 void Compiler::ndcerr() { errrpt("MISSING ,"); }
 void Compiler::noiferr() { errrpt("NO MATCHING #if..."); }
 
-// Input nested beyond what the compiler's own stack can hold ends the run
-// with a report rather than letting the recursion overflow.
-void Compiler::too_deep() {
-  er.errflg = 0;
-  errrpt("TABLE OVERFLOW");
-  throw RunEnd{1};
+// Recovery from nesting too deep to compile. Quoted text is passed over
+// whole, so a ";" or a brace inside a string ends nothing.
+void Compiler::skip_literal() {
+  int quote = get_ch();
+  while (cur_ch() && cur_ch() != quote) {
+    if (cur_ch() == '\\' && next_ch()) get_ch();
+    get_ch();
+  }
+  if (cur_ch() == quote) get_ch();
+}
+
+// The rest of an expression, across lines, up to the end of its statement:
+// a ";" or a brace that begins or ends a block, which is left to be read.
+void Compiler::skip_expression_rest() {
+  for (;;) {
+    blanks();
+    int c = cur_ch();
+    if (c == 0 || c == ';' || c == '{' || c == '}') return;
+    if (c == '"' || c == '\'') skip_literal();
+    else get_ch();
+  }
+}
+
+// A whole statement, across lines: up to and including its ";" or the "}"
+// that closes a block it opened, together with the "else" of an "if" and
+// the "while" of a "do" met on the way. A "}" that closes an enclosing block
+// ends the skip and is left for that block.
+void Compiler::skip_statement() {
+  long braces = 0, ifs = 0, dos = 0;
+  for (;;) {
+    blanks();
+    int c = cur_ch();
+    if (c == 0 || (c == '}' && braces == 0)) return;
+    if (c == '"' || c == '\'') {
+      skip_literal();
+    } else if (alpha(c)) {
+      if (braces == 0) count_opener(ifs, dos);
+      while (alnum(cur_ch())) get_ch();
+    } else {
+      get_ch();
+      if (c == '{') braces++;
+      bool ended = (c == '}' && --braces == 0) || (c == ';' && braces == 0);
+      if (ended && !statement_goes_on(ifs, dos)) return;
+    }
+  }
+}
+
+// Counts an "if" or a "do" that begins at the cursor.
+void Compiler::count_opener(long& ifs, long& dos) {
+  const char* at = reinterpret_cast<const char*>(sc.line + sc.lptr);
+  if (astreq(at, "if", 2)) ifs++;
+  else if (astreq(at, "do", 2)) dos++;
+}
+
+// After the end of a part of a skipped statement: an "else" or a "while"
+// that belongs to it continues the statement.
+bool Compiler::statement_goes_on(long& ifs, long& dos) {
+  if (ifs > 0 && amatch("else", 4)) {
+    ifs--;
+    return true;
+  }
+  if (dos > 0 && amatch("while", 5)) {
+    dos--;
+    return true;
+  }
+  return false;
 }
 
 void Compiler::junk() {

@@ -12,7 +12,15 @@ namespace mz7 {
 //            ";" | "#asm" | expression-list ";"
 int Compiler::statement() {
   if (cur_ch() == 0 && sc.eof) return 0;
-  if (++st.depth > MAXSTMTDEPTH) too_deep();
+  if (st.depth >= MAXSTMTDEPTH) {
+    // Deeper than the compiler's own stack allows: reported on the line of
+    // the statement, then skipped.
+    blanks();
+    oflerr();
+    skip_statement();
+    return st.lastst;
+  }
+  st.depth++;
   int kind;
   if (amatch("char", 4)) {
     declloc(CCHAR);

@@ -1,0 +1,121 @@
+/* Statements nested up to the limit compile; a deeper one is reported
+   and skipped whole, and the compilation goes on. */
+int x;
+main()
+{
+    /* 198 nested ifs: main's block and the last statement are levels too */
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)
+        x = 1;
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)
+        x = 2;
+    x = 3;
+    {{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{
+    {{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{
+    {{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{
+    {{{{{{{{{{{{{{{{{{{{{{{{{{{{{{
+        x = 4; { x = "}"; }
+    }}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}
+    }}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}
+    }}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}
+    }}}}}}}}}}}}}}}}}}}}}}}}}}}}}}
+    x = 5;
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+    if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
+        x--;
+    x = 6;
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+    if(x)if(x)if(x)if(x)if(x)if(x)if(x)
+        do x--; while (x);
+    x = 7;
+}
+g()
+{
+    return x;
+}
