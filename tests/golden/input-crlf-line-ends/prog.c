@@ -1,0 +1,9 @@
+#define N 3
+int a[N];
+main()
+{
+    a[1] = N;
+#asm
+    NOP
+#endasm
+}
