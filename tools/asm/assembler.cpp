@@ -42,6 +42,7 @@ void ModuleAssembler::pass(int number) {
   while (!text.empty() && !ended_) {
     size_t nl = text.find('\n');
     std::string_view line = text.substr(0, nl);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
     ++line_;
     line_failed_ = false;
@@ -89,31 +90,40 @@ void ModuleAssembler::define_label(std::string_view label) {
 }
 
 // Equates whose operands named symbols not yet defined are evaluated once
-// the first pass has seen every label, repeatedly while that makes
-// progress; what is left is undefined or circular.
+// the first pass has seen every label, each after the pending equates it
+// names (a worklist in dependency order, so long chains cost linear time).
+// Whatever is left waits on itself: circular.
 void ModuleAssembler::settle_equates() {
-  bool progress = true;
-  while (progress) {
-    progress = false;
-    for (auto& [name, sym] : symbols_) {
-      if (sym.kind != Symbol::Kind::Pending) continue;
-      EvalResult r = evaluate(sym.expr, [this](std::string_view n) { return lookup(n); }, sym.here);
-      if (!r.value && !r.unknown.empty()) continue;
-      sym.kind = Symbol::Kind::Equ;
-      if (r.value) sym.value = *r.value;
-      else report(sym.line, r.error);
-      progress = true;
+  std::unordered_map<std::string, std::vector<std::pair<const std::string*, Symbol*>>> waiters;
+  std::unordered_map<Symbol*, size_t> waiting;
+  std::vector<std::pair<const std::string*, Symbol*>> ready;
+  for (auto& [name, sym] : symbols_) {
+    if (sym.kind != Symbol::Kind::Pending) continue;
+    size_t count = 0;
+    for (std::string_view dep : symbol_names(sym.expr)) {
+      auto it = symbols_.find(std::string(dep));
+      if (it == symbols_.end() || it->second.kind != Symbol::Kind::Pending) continue;
+      waiters[it->first].emplace_back(&name, &sym);
+      ++count;
     }
+    waiting[&sym] = count;
+    if (count == 0) ready.emplace_back(&name, &sym);
+  }
+  while (!ready.empty()) {
+    auto [name, sym] = ready.back();
+    ready.pop_back();
+    EvalResult r = evaluate(sym->expr, [this](std::string_view n) { return lookup(n); }, sym->here);
+    sym->kind = Symbol::Kind::Equ;
+    sym->value = r.value.value_or(Value::absolute(0));
+    if (!r.value) report(sym->line, r.error);
+    for (auto [wname, w] : waiters[*name])
+      if (--waiting[w] == 0) ready.emplace_back(wname, w);
   }
   for (auto& [name, sym] : symbols_) {
     if (sym.kind != Symbol::Kind::Pending) continue;
-    EvalResult r = evaluate(sym.expr, [this](std::string_view n) { return lookup(n); }, sym.here);
-    auto it = symbols_.find(r.unknown);
-    bool circular = it != symbols_.end() && it->second.kind == Symbol::Kind::Pending;
-    report(sym.line, circular ? "circular EQU '" + name + "'" : r.error);
+    report(sym.line, "circular EQU '" + name + "'");
+    sym = Symbol{Symbol::Kind::Equ, Value::absolute(0), sym.line, {}, 0};
   }
-  for (auto& [name, sym] : symbols_)
-    if (sym.kind == Symbol::Kind::Pending) sym = Symbol{Symbol::Kind::Equ, Value::absolute(0), sym.line, {}, 0};
 }
 
 void ModuleAssembler::collect_exports() {
@@ -133,10 +143,7 @@ void ModuleAssembler::collect_exports() {
 std::optional<Value> ModuleAssembler::lookup(std::string_view name) {
   auto it = symbols_.find(std::string(name));
   if (it == symbols_.end() || it->second.kind == Symbol::Kind::Pending) return std::nullopt;
-  if (it->second.kind == Symbol::Kind::Ref) {
-    if (pass_ == 2) module_.used_refs.try_emplace(it->first, line_);
-    return Value::external(it->first);
-  }
+  if (it->second.kind == Symbol::Kind::Ref) return Value::external(it->first);
   return it->second.value;
 }
 

@@ -162,6 +162,33 @@ class Reader {
 
 }  // namespace
 
+std::vector<std::string_view> symbol_names(std::string_view s) {
+  std::vector<std::string_view> names;
+  size_t i = 0;
+  while (i < s.size()) {
+    char c = s[i];
+    if (c == '\'') {  // a character constant: skip to its closing quote
+      for (++i; i < s.size(); ++i) {
+        if (s[i] != '\'') continue;
+        if (i + 1 < s.size() && s[i + 1] == '\'') ++i;
+        else break;
+      }
+      ++i;
+    } else if (is_digit(c) || c == '>') {
+      for (++i; i < s.size() && is_symbol_char(s[i]); ++i) {
+      }
+    } else if (is_symbol_start(c)) {
+      size_t start = i;
+      while (i < s.size() && is_symbol_char(s[i])) ++i;
+      std::string_view name = s.substr(start, i - start);
+      if (name != "$" && !register_name(name)) names.push_back(name);
+    } else {
+      ++i;
+    }
+  }
+  return names;
+}
+
 EvalResult evaluate(std::string_view text, const Resolver& resolve, int64_t here) {
   return Reader(trim(text), resolve, here).run();
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "value.h"
 
@@ -23,5 +24,9 @@ struct EvalResult {
 
 // Evaluates text; "$" is the relocatable value here.
 EvalResult evaluate(std::string_view text, const Resolver& resolve, int64_t here);
+
+// The symbol names an expression mentions (register names excluded), in
+// order, as the reader would see them; malformed text gives what it can.
+std::vector<std::string_view> symbol_names(std::string_view text);
 
 }  // namespace mz7::as

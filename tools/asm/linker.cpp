@@ -3,6 +3,7 @@
 #include "linker.h"
 
 #include <map>
+#include <set>
 
 namespace mz7::as {
 namespace {
@@ -64,21 +65,24 @@ class Linker {
         result_.image.symbols[e.name] = it->second.address;
       }
     }
-    for (const Module& mod : modules_)
-      for (const auto& [name, line] : mod.used_refs)
-        if (!globals_.count(name)) error(mod.file, line, "unresolved reference '" + name + "'");
   }
 
-  // The final value of a word the module left open; false if unresolved.
-  bool resolve(const Value& v, size_t module, int64_t& out) const {
+  // The final value of a word the module left open; false if it names a
+  // REF that no module DEFs (reported once per module and name, at the
+  // first line that uses it).
+  bool resolve(const Value& v, size_t module, int line, int64_t& out) {
     if (v.kind != Value::Kind::Ext) {
       out = v.kind == Value::Kind::Rel ? v.num + placement_.bases[module] : v.num;
       return true;
     }
     auto it = globals_.find(v.ext);
-    if (it == globals_.end()) return false;
-    out = it->second.address + v.num;
-    return true;
+    if (it != globals_.end()) {
+      out = it->second.address + v.num;
+      return true;
+    }
+    if (unresolved_.emplace(module, v.ext).second)
+      error(modules_[module].file, line, "unresolved reference '" + v.ext + "'");
+    return false;
   }
 
   void load(size_t m) {
@@ -87,7 +91,7 @@ class Linker {
     for (size_t i = 0; i < mod.bytes.size(); ++i) result_.image.memory[base + i] = mod.bytes[i];
     for (const Fixup& f : mod.fixups) {
       int64_t value = 0;
-      if (!resolve(f.value, m, value)) continue;  // reported as unresolved
+      if (!resolve(f.value, m, f.line, value)) continue;
       uint32_t at = base + f.offset;
       uint16_t word = word_of(value);
       if (f.kind == Fixup::Kind::Jump) {
@@ -113,7 +117,7 @@ class Linker {
       }
       chosen = &mod;
       int64_t value = 0;
-      if (resolve(*mod.entry, m, value)) result_.image.entry = word_of(value);
+      if (resolve(*mod.entry, m, mod.entry_line, value)) result_.image.entry = word_of(value);
     }
   }
 
@@ -122,6 +126,7 @@ class Linker {
   LinkResult& result_;
   Placement placement_;
   std::map<std::string, Global> globals_;
+  std::set<std::pair<size_t, std::string>> unresolved_;
 };
 
 }  // namespace

@@ -40,7 +40,6 @@ std::string clean(std::string_view text) {
   std::string s;
   s.reserve(text.size());
   for (char c : text) s += (c == '\t' || (uint8_t(c) >= 0x20 && c != 0x7F)) ? c : '?';
-  if (!s.empty() && s.back() == '?' && text.back() == '\r') s.pop_back();
   return s;
 }
 

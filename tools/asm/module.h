@@ -47,7 +47,6 @@ struct Module {
   std::vector<uint8_t> bytes;  // the module's contents; its size is the module size
   std::vector<Fixup> fixups;
   std::vector<Export> exports;
-  std::map<std::string, int> used_refs;  // REF'd names used, with the first line using each
   std::optional<Value> entry;            // the END operand, if any
   int entry_line = 0;
   std::vector<ListedLine> listing;
