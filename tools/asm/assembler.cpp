@@ -26,6 +26,7 @@ Module ModuleAssembler::run() {
   settle_equates();
   pass(2);
   collect_exports();
+  module_.overflow = overflow_;
   module_.bytes.assign(memory_.begin(), memory_.begin() + std::min<uint32_t>(size_, 0x10000));
   std::stable_sort(module_.diagnostics.begin(), module_.diagnostics.end(),
                    [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
@@ -45,7 +46,7 @@ void ModuleAssembler::pass(int number) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
     ++line_;
-    line_failed_ = false;
+    line_failed_ = failed_lines_.count(line_) > 0;
     statement(line);
   }
 }
@@ -175,6 +176,7 @@ void ModuleAssembler::error(const std::string& message) {
 void ModuleAssembler::error_now(const std::string& message) {
   if (line_failed_) return;  // one message per line: the first says what is wrong
   line_failed_ = true;
+  failed_lines_.insert(line_);
   report(line_, message);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "module.h"
@@ -88,6 +89,7 @@ class ModuleAssembler {
   std::vector<uint32_t> bss_sizes_;                // fixed in the first pass
   size_t next_bss_ = 0;
   std::vector<uint8_t> memory_;
+  std::unordered_set<int> failed_lines_;  // lines with a message already
 
   int pass_ = 1;
   int line_ = 0;

@@ -42,7 +42,7 @@ class Linker {
       placement_.bases.push_back(at);
       if (at + m.bytes.size() > 0x10000 && placement_.fits) {
         placement_.fits = false;
-        error(m.file, 0, "program does not fit in memory");
+        if (!m.overflow) error(m.file, 0, "program does not fit in memory");
       }
       at += uint32_t(m.bytes.size());
     }

@@ -51,6 +51,7 @@ struct Module {
   int entry_line = 0;
   std::vector<ListedLine> listing;
   std::vector<Diagnostic> diagnostics;
+  bool overflow = false;  // the module alone exceeds memory (already reported)
 };
 
 // Assembles one source; the listing is kept when asked (it refers to the
