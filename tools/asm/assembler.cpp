@@ -128,7 +128,9 @@ void ModuleAssembler::settle_equates() {
 }
 
 void ModuleAssembler::collect_exports() {
-  for (const auto& [name, line] : defs_) {
+  for (const auto& def : defs_) {
+    const std::string& name = def.first;
+    const int line = def.second;
     auto it = symbols_.find(name);
     if (it == symbols_.end()) {
       report(line, "'" + name + "' is DEF'd but not defined");
