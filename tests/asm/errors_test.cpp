@@ -62,6 +62,7 @@ TEST(Errors, BadLinesAndTheirMessages) {
       {"       DEF     1A\n", "t.asm:1: error: bad name '1A' in DEF"},
       {"       REF\n", "t.asm:1: error: REF needs a name"},
       {"1X     DATA    1\n", "t.asm:1: error: bad label '1X'"},
+      {"$      DATA    1\n", "t.asm:1: error: bad label '$'"},
       {"R3     DATA    1\n", "t.asm:1: error: 'R3' is a register name and cannot be a label"},
       {"!! ERROR : NOT A CONSTANT\n", "t.asm:1: error: bad label '!!'"},
       {" ****** \n", "t.asm:1: error: unknown mnemonic '******'"},

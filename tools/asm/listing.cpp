@@ -1,5 +1,5 @@
 // Listing layout, one source line per line:
-//   LINE ADDR  CODE            SOURCE
+//   LINE ADDR  CODE              SOURCE
 // CODE holds up to three words (or six bytes); longer output continues on
 // lines that carry only the address and the code.
 #include "listing.h"
@@ -51,7 +51,7 @@ void list_module(std::string& out, const Module& m, uint32_t base, const Image& 
     uint32_t at = base + l.offset;
     std::string addr = l.has_address ? hex4(at) : "    ";
     uint32_t first = l.size < kPerLine ? l.size : kPerLine;
-    out += num + addr + "  " + pad(code_text(image, at, first, l.bytes), 16) + clean(l.text) + "\n";
+    out += num + addr + "  " + pad(code_text(image, at, first, l.bytes), 18) + clean(l.text) + "\n";
     for (uint32_t done = first; done < l.size; done += kPerLine) {
       uint32_t n = l.size - done < kPerLine ? l.size - done : kPerLine;
       out += "      " + hex4(at + done) + "  " + code_text(image, at + done, n, l.bytes) + "\n";
