@@ -55,28 +55,30 @@ void ModuleAssembler::statement(std::string_view line) {
   Fields f = split_fields(line);
   start_ = loc_;
   ListedLine listed{line_, line, false, loc_, 0, false};
-  if (!f.empty) {
-    const Opcode* op = f.mnemonic.empty() ? nullptr : find_opcode(f.mnemonic);
-    if (op && op->form == Form::Equ) {
-      equate(f.label, operand_field(f.rest));
-    } else {
-      if (op && aligns(op->form)) align();
-      start_ = loc_;
-      if (!f.label.empty()) define_label(f.label);
-      listed.has_address = !f.label.empty() || (op && op->form != Form::Def && op->form != Form::Ref &&
-                                                op->form != Form::Idt);
-      if (!op && !f.mnemonic.empty()) error("unknown mnemonic '" + printable(f.mnemonic) + "'");
-      if (op) {
-        std::string_view operands = takes_no_operand(op->form) ? std::string_view{} : operand_field(f.rest);
-        if (op->form >= Form::Def) directive(*op, operands);
-        else instruction(*op, operands);
-        listed.bytes = op->form == Form::Byte || op->form == Form::Text;
-        if (op->form != Form::Bss) listed.size = loc_ - start_;
-      }
-    }
-  }
+  if (!f.empty) encode(f, listed);
   listed.offset = start_;
   if (pass_ == 2 && keep_listing_) module_.listing.push_back(listed);
+}
+
+// One statement that is not a comment: align if it must, define its label,
+// then assemble what the mnemonic asks for.
+void ModuleAssembler::encode(const Fields& f, ListedLine& listed) {
+  const Opcode* op = f.mnemonic.empty() ? nullptr : find_opcode(f.mnemonic);
+  if (op && op->form == Form::Equ) return equate(f.label, operand_field(f.rest));
+  if (op && aligns(op->form)) align();
+  start_ = loc_;
+  if (!f.label.empty()) define_label(f.label);
+  listed.has_address = !f.label.empty() || (op && op->form != Form::Def && op->form != Form::Ref &&
+                                            op->form != Form::Idt);
+  if (!op) {
+    if (!f.mnemonic.empty()) error("unknown mnemonic '" + printable(f.mnemonic) + "'");
+    return;
+  }
+  std::string_view operands = takes_no_operand(op->form) ? std::string_view{} : operand_field(f.rest);
+  if (is_directive(op->form)) directive(*op, operands);
+  else instruction(*op, operands);
+  listed.bytes = op->form == Form::Byte || op->form == Form::Text;
+  if (op->form != Form::Bss) listed.size = loc_ - start_;
 }
 
 void ModuleAssembler::define_label(std::string_view label) {

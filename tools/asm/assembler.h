@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "line.h"
 #include "module.h"
 #include "opcodes.h"
 
@@ -41,6 +42,7 @@ class ModuleAssembler {
   // passes (assembler.cpp)
   void pass(int number);
   void statement(std::string_view line);
+  void encode(const Fields& fields, ListedLine& listed);
   void define_label(std::string_view label);
   void settle_equates();
   void collect_exports();
