@@ -108,14 +108,16 @@ TEST(Link, ListingShowsLinkedAddressesAndCode) {
   EXPECT_NE(l.find("    6 011E                    TAB    BSS     4\n"), std::string::npos) << l;
 }
 
-TEST(Link, ListingContinuesLongData) {
-  LinkResult r = link({Source{"d.asm", "       DATA    1, 2, 3, 4\n       TEXT    'abcdefgh'\n"}}, 0x0100, true);
+TEST(Link, ListingContinuesLongDataAndShowsEquates) {
+  LinkResult r = link({Source{"d.asm", "       DATA    1, 2, 3, 4\n       TEXT    'abcdefgh'\nN      EQU     $ - 2\n"}},
+                       0x0100, true);
   EXPECT_EQ(r.listing,
             "* d.asm\n"
             "    1 0100  0001 0002 0003           DATA    1, 2, 3, 4\n"
             "      0106  0004\n"
             "    2 0108  61 62 63 64 65 66        TEXT    'abcdefgh'\n"
-            "      010E  67 68\n");
+            "      010E  67 68\n"
+            "    3       =010E             N      EQU     $ - 2\n");
 }
 
 }  // namespace

@@ -64,7 +64,12 @@ void ModuleAssembler::statement(std::string_view line) {
 // then assemble what the mnemonic asks for.
 void ModuleAssembler::encode(const Fields& f, ListedLine& listed) {
   const Opcode* op = f.mnemonic.empty() ? nullptr : find_opcode(f.mnemonic);
-  if (op && op->form == Form::Equ) return equate(f.label, operand_field(f.rest));
+  if (op && op->form == Form::Equ) {
+    equate(f.label, operand_field(f.rest));
+    if (auto it = symbols_.find(std::string(f.label)); it != symbols_.end() && it->second.line == line_)
+      listed.equ = it->second.value;
+    return;
+  }
   if (op && aligns(op->form)) align();
   start_ = loc_;
   if (!f.label.empty()) define_label(f.label);
