@@ -54,7 +54,9 @@ void ModuleAssembler::pass(int number) {
 void ModuleAssembler::statement(std::string_view line) {
   Fields f = split_fields(line);
   start_ = loc_;
-  ListedLine listed{line_, line, false, loc_, 0, false};
+  ListedLine listed;
+  listed.line = line_;
+  listed.text = line;
   if (!f.empty) encode(f, listed);
   listed.offset = start_;
   if (pass_ == 2 && keep_listing_) module_.listing.push_back(listed);
