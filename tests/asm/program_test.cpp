@@ -111,8 +111,10 @@ TEST_F(Command, ExitStatusAndDiagnostics) {
   EXPECT_EQ(run("bad.asm"), 1);
   EXPECT_EQ(err_, "bad.asm:2: error: unknown mnemonic 'FOO'\n");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "a.img"));
-  EXPECT_EQ(run("missing.asm"), 1);
-  EXPECT_NE(err_.find("missing.asm"), std::string::npos);
+  for (const char* args : {"missing.asm", ".", "-o no/such/dir.img -"}) {
+    EXPECT_EQ(run(args), 1) << args;
+    EXPECT_NE(err_.find("cannot"), std::string::npos) << args;
+  }
   const char* usage_errors[] = {"", "-o", "--origin 70000 bad.asm", "--origin zz bad.asm", "-x bad.asm"};
   for (const char* args : usage_errors) EXPECT_EQ(run(args), 2) << args;
   EXPECT_EQ(run("--help"), 0);
