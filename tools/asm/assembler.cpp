@@ -25,6 +25,7 @@ Module ModuleAssembler::run() {
   size_ = loc_;
   settle_equates();
   pass(2);
+  if (loc_ != size_) report(line_, "internal error: the passes disagree on the module size");
   collect_exports();
   module_.overflow = overflow_;
   module_.bytes.assign(memory_.begin(), memory_.begin() + std::min<uint32_t>(size_, 0x10000));

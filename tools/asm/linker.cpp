@@ -90,6 +90,7 @@ class Linker {
     uint32_t base = placement_.bases[m];
     for (size_t i = 0; i < mod.bytes.size(); ++i) result_.image.memory[base + i] = mod.bytes[i];
     for (const Fixup& f : mod.fixups) {
+      if (f.offset + 2 > mod.bytes.size()) continue;  // only words inside the module
       int64_t value = 0;
       if (!resolve(f.value, m, f.line, value)) continue;
       uint32_t at = base + f.offset;
