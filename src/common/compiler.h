@@ -297,6 +297,8 @@ class Compiler {
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
   bool is_open_unit(const char* name);
   void note_unit_line(int16_t unit, bool ended);
+  void flush_writers();
+  void end_output_early(bool to_stdout);
   void comment_skip();
   void copy_literal(int quote, const char* msg);
   void pad(int n);

@@ -23,6 +23,13 @@ struct HostState {
   FILE* last_stream = nullptr;
   bool err_midline = false;   // the last character on stderr was not a line feed
   FILE* unit0_out = nullptr;  // where unit 0 output goes (normally con.out)
+  // Output files are flushed at every line feed so that a user paused at an
+  // error report sees all that was written; a run that never pauses turns
+  // this off and lets the stream buffer whole blocks.
+  bool flush_lines = true;
+  bool unit_writes[NUNITS] = {};  // the unit was opened for writing
+  bool unit_failed[NUNITS] = {};  // buffered text of the unit could not be written
+  bool write_failed = false;      // a failed write was handed to a caller to report
 };
 
 }  // namespace mz7
