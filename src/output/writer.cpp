@@ -9,7 +9,9 @@ int Compiler::outbyte(int c) {
   if (c == 0) return 0;
   wr.outcol++;
   if (c == '\n') wr.outcol = 1;
-  if (tiputc(c, wr.output) <= 0) output_failed();
+  int done = host.put_buffered(c, wr.output);
+  if (done == 0) done = tiputc(c, wr.output);
+  if (done <= 0) output_failed();
   return c;
 }
 
