@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Times mz7 against other C compilers on generated programs.
+#
+#   bench/run.sh [--runs N] [--quick]
+#
+# Builds mz7 in Release mode, writes a corpus of about 25,000 lines with
+# bench/gen.py, checks that mz7 compiles it without an error and that
+# gcc -std=gnu89 and tcc accept it, then measures in one run:
+#   - the median wall time of mz7 (batch command line), tcc -c,
+#     gcc -std=gnu89 -O0 -S and cat on that file, and their ratios;
+#   - the peak resident set size of each (/usr/bin/time);
+#   - mz7 on files of about 6,000, 12,000 and 24,000 lines (cost per line);
+#   - the interactive run driven from a pipe, against the batch run.
+# It ends with the targets met or missed. Everything it makes lives in
+# build-bench/ at the top of the work tree (git-ignored).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+work="$root/build-bench"
+runs=30
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --quick) runs=5; shift ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    *) echo "run.sh: unknown argument '$1'" >&2; exit 2 ;;
+  esac
+done
+
+# ---- tools ---------------------------------------------------------------
+need=()
+command -v tcc >/dev/null || need+=(tcc)
+command -v hyperfine >/dev/null || need+=(hyperfine)
+command -v gcc >/dev/null || need+=(gcc)
+[ -x /usr/bin/time ] || need+=(time)
+command -v cmake >/dev/null || need+=(cmake)
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "installing: ${need[*]}"
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq "${need[@]}" >/dev/null
+fi
+
+# ---- build ---------------------------------------------------------------
+mkdir -p "$work"
+cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DMZ7_TESTS=OFF >/dev/null
+cmake --build "$work/build" --target mz7 -j2 >/dev/null
+mz7="$work/build/mz7"
+
+# ---- corpus --------------------------------------------------------------
+cd "$work"
+python3 "$here/gen.py" --lines 25000 --seed 1 >corpus.c
+for n in 6000 12000 24000; do python3 "$here/gen.py" --lines $n --seed 2 >lines$n.c; done
+
+check() {  # FILE: every compiler must take it without an error
+  local f=$1
+  if ! "$mz7" "$f" -o "${f%.c}.asm" 2>mz7.err || [ -s mz7.err ]; then
+    echo "mz7 reported a problem on $f:" >&2; head -20 mz7.err >&2; exit 1
+  fi
+  # Internal labels are counted in 16 bits: stay well inside.
+  local top
+  top=$(grep -o 'C\$[0-9]*' "${f%.c}.asm" | tr -d 'C$' | sort -n | tail -1)
+  [ "${top:-0}" -lt 32000 ] || { echo "$f: label C\$$top is too high" >&2; exit 1; }
+  gcc -std=gnu89 -fsyntax-only -w "$f" || { echo "gcc rejects $f" >&2; exit 1; }
+  tcc -c "$f" -o /dev/null || { echo "tcc rejects $f" >&2; exit 1; }
+}
+for f in corpus.c lines6000.c lines12000.c lines24000.c; do check $f; done
+lines=$(wc -l <corpus.c)
+echo "corpus: $lines lines, $(wc -c <corpus.c) bytes; mz7 writes $(wc -l <corpus.asm) lines"
+echo "accepted by mz7 (no error), gcc -std=gnu89 -fsyntax-only and tcc"
+echo
+
+# ---- wall time -----------------------------------------------------------
+hf() {  # JSON-FILE COMMAND...: median times with hyperfine, no shell
+  local json=$1; shift
+  hyperfine -N --warmup 3 --runs "$runs" --style none --export-json "$json" "$@" \
+    >/dev/null 2>hyperfine.log || { cat hyperfine.log >&2; exit 1; }
+}
+hf wall.json "$mz7 corpus.c -o corpus.asm" "tcc -c corpus.c -o corpus.o" \
+  "gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s" "cat corpus.c"
+
+# ---- peak memory ---------------------------------------------------------
+rss() {  # COMMAND...: median of five peaks, in kB
+  for _ in 1 2 3 4 5; do
+    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1
+  done | sort -n | sed -n 3p
+}
+{
+  echo "mz7 $(rss "$mz7" corpus.c -o corpus.asm)"
+  echo "tcc $(rss tcc -c corpus.c -o corpus.o)"
+  echo "gcc $(rss gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s)"
+  echo "cat $(rss cat corpus.c)"
+} >rss.txt
+
+# ---- cost per line -------------------------------------------------------
+hf lines.json "$mz7 lines6000.c -o lines6000.asm" "$mz7 lines12000.c -o lines12000.asm" \
+  "$mz7 lines24000.c -o lines24000.asm"
+for n in 6000 12000 24000; do echo "$n $(wc -l <lines$n.c)"; done >lines.txt
+
+# ---- interactive run -----------------------------------------------------
+# The dialogue from a pipe: five option answers, the input and output names.
+printf 'n\nn\nn\nn\nn\ncorpus.c\ncorpus-i.asm\n' >answers.txt
+hyperfine --warmup 3 --runs "$runs" --style none --export-json dialogue.json \
+  "$mz7 <answers.txt >/dev/null 2>&1" "$mz7 corpus.c -o corpus.asm >/dev/null 2>&1" \
+  >/dev/null 2>hyperfine.log || { cat hyperfine.log >&2; exit 1; }
+cmp -s corpus.asm corpus-i.asm || { echo "interactive and batch outputs differ" >&2; exit 1; }
+
+# ---- report --------------------------------------------------------------
+python3 - "$lines" "$(nproc)" <<'EOF'
+import json, sys
+
+lines, cores = int(sys.argv[1]), sys.argv[2]
+def medians(name):
+    return [r["median"] for r in json.load(open(name))["results"]]
+
+mz7, tcc, gcc, cat = medians("wall.json")
+rss = dict(l.split() for l in open("rss.txt"))
+rss = {k: int(v) for k, v in rss.items()}
+print("Wall time (median) and peak memory on the %d-line corpus, %s cores:" % (lines, cores))
+print()
+print("| program | median wall time | mz7 / program | peak RSS | RSS / cat |")
+print("|---|---:|---:|---:|---:|")
+for name, t in (("mz7", mz7), ("tcc -c", tcc), ("gcc -std=gnu89 -O0 -S", gcc), ("cat", cat)):
+    key = name.split()[0]
+    print("| %s | %.1f ms | %.3f | %.2f MB | %.2f |" % (
+        name, t * 1e3, mz7 / t, rss[key] / 1024, rss[key] / rss["cat"]))
+print()
+
+sizes = [tuple(map(int, l.split())) for l in open("lines.txt")]
+times = medians("lines.json")
+per = [t / n for t, (_, n) in zip(times, sizes)]
+mean = sum(per) / len(per)
+print("Cost per line (mz7):")
+print()
+print("| file | lines | median | per line | vs mean |")
+print("|---|---:|---:|---:|---:|")
+for (tag, n), t, p in zip(sizes, times, per):
+    print("| lines%d.c | %d | %.1f ms | %.2f us | %+.1f%% |" % (tag, n, t * 1e3, p * 1e6,
+                                                          (p / mean - 1) * 100))
+print()
+inter, batch = medians("dialogue.json")
+print("Interactive run from a pipe: %.1f ms, batch run %.1f ms (ratio %.2f)" % (
+    inter * 1e3, batch * 1e3, inter / batch))
+print()
+
+flat = max(abs(p / mean - 1) for p in per)
+targets = [
+    ("mz7 at most half of tcc's time", mz7 / tcc, mz7 <= tcc / 2, "%.2f x tcc"),
+    ("mz7 peak RSS at most twice cat's", rss["mz7"] / rss["cat"],
+     rss["mz7"] <= 2 * rss["cat"], "%.2f x cat"),
+    ("cost per line flat within 10%", flat * 100, flat <= 0.10, "%.1f%% off"),
+]
+print("Targets:")
+for text, value, met, fmt in targets:
+    print("  %-36s %-14s %s" % (text, fmt % value, "met" if met else "MISSED"))
+EOF
