@@ -2,12 +2,12 @@
 // (for diagnostics), the include search directories and console ordering.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/limits.h"
 #include "host/console.h"
+#include "host/outblock.h"
 
 namespace mz7 {
 
@@ -32,18 +32,7 @@ struct HostState {
   bool unit_failed[NUNITS] = {};  // buffered text of the unit could not be written
   bool write_failed = false;      // a failed write was handed to a caller to report
 
-  // The hot path of all assembly output, a store into the stream's buffer,
-  // taken for a file unit while output is block buffered. Returns 1 when the
-  // character was written, -1 when the write failed, and 0 when the case is
-  // not one for this path (the console, line flushing, no such unit): the
-  // caller then writes through tiputc.
-  int put_buffered(int c, int16_t unit) {
-    if (flush_lines || unit <= 0 || unit >= NUNITS || !file_table[unit]) return 0;
-    // The stream belongs to this compiler alone, so it needs no lock.
-    if (putc_unlocked(c, file_table[unit]) != EOF) return 1;
-    write_failed = true;
-    return -1;
-  }
+  OutBlock block;                 // text of the block-buffered output unit
 };
 
 }  // namespace mz7

@@ -146,9 +146,11 @@ bool Compiler::is_open_unit(const char* name) {
 // output): its buffered text is written out first, so that reading it finds
 // the same bytes whether or not output is buffered.
 void Compiler::flush_writers() {
-  for (int16_t unit = 1; unit < NUNITS; ++unit)
-    if (host.unit_writes[unit] && host.file_table[unit] && fflush(host.file_table[unit]) != 0)
-      host.unit_failed[unit] = true;
+  for (int16_t unit = 1; unit < NUNITS; ++unit) {
+    if (!host.unit_writes[unit] || !host.file_table[unit]) continue;
+    bool ok = unit != host.block.unit() || host.block.spill();
+    if (fflush(host.file_table[unit]) != 0 || !ok) host.unit_failed[unit] = true;
+  }
 }
 
 int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
@@ -167,6 +169,10 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   host.unit_line[unit] = 0;
   host.unit_midline[unit] = false;
   host.unit_writes[unit] = mode[0] != 'r';
+  // Only one output file is open at a time; should there be a second, it
+  // is written through its stream's own buffer.
+  if (host.unit_writes[unit] && !host.flush_lines && host.block.unit() == OutBlock::NONE)
+    host.block.attach(unit, f);
   return unit;
 }
 
@@ -176,7 +182,8 @@ int16_t Compiler::tifclose(int16_t unit) {
   if (unit <= 0 || unit >= NUNITS || !host.file_table[unit]) return 0;
   FILE* f = host.file_table[unit];
   host.file_table[unit] = nullptr;
-  bool failed = fflush(f) != 0 || host.unit_failed[unit];
+  bool failed = (unit == host.block.unit() && !host.block.detach()) || host.unit_failed[unit];
+  failed = fflush(f) != 0 || failed;
   failed = fclose(f) != 0 || failed;
   if (failed && host.unit_writes[unit]) host.write_failed = true;
   host.unit_writes[unit] = host.unit_failed[unit] = false;
@@ -195,7 +202,11 @@ int Compiler::tiputc(int c, int16_t unit) {
   FILE* f = host.file_table[unit];
   // Under line flushing a failing write is noticed at the end of its line;
   // with block buffering, when a full block is written or at the close.
-  bool failed = fputc(c, f) == EOF || (c == '\n' && host.flush_lines && fflush(f) != 0);
+  bool failed;
+  if (unit == host.block.unit())
+    failed = !host.block.put(unit, c) && !(host.block.spill() && host.block.put(unit, c));
+  else
+    failed = fputc(c, f) == EOF || (c == '\n' && host.flush_lines && fflush(f) != 0);
   if (!failed) return c & 0xFF;
   host.write_failed = true;
   return -1;
