@@ -36,7 +36,7 @@ int Compiler::read_piece(FILE* f, char* buf, int max, bool* ended) {
   int n = 0;
   *ended = false;
   while (n < max - 1) {
-    int c = getc(f);
+    int c = getc_unlocked(f);  // the compiler is the stream's only user
     if (c == EOF) break;
     buf[n++] = static_cast<char>(c);
     if (c == '\n') {
