@@ -11,8 +11,11 @@
 #   - the peak resident set size of each (/usr/bin/time);
 #   - mz7 on files of about 6,000, 12,000 and 24,000 lines (cost per line);
 #   - the interactive run driven from a pipe, against the batch run.
-# It ends with the targets met or missed. Everything it makes lives in
-# build-bench/ at the top of the work tree (git-ignored).
+# Commands are timed in turn, round after round (bench/timeit.py), so that
+# load from elsewhere on the machine falls on all of them alike.
+# It ends with the targets met or missed. The build lives in build-bench/
+# at the top of the work tree (git-ignored); the corpus and the outputs in a
+# scratch folder under /dev/shm (or $BENCH_TMP), removed at the end.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,7 +26,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --quick) runs=5; shift ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     *) echo "run.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
 done
@@ -31,7 +34,6 @@ done
 # ---- tools ---------------------------------------------------------------
 need=()
 command -v tcc >/dev/null || need+=(tcc)
-command -v hyperfine >/dev/null || need+=(hyperfine)
 command -v gcc >/dev/null || need+=(gcc)
 [ -x /usr/bin/time ] || need+=(time)
 command -v cmake >/dev/null || need+=(cmake)
@@ -50,7 +52,14 @@ cmake --build "$work/build" --target mz7 -j2 >/dev/null
 mz7="$work/build/mz7"
 
 # ---- corpus --------------------------------------------------------------
-cd "$work"
+# The files are made and timed in memory (tmpfs) where there is one: on a
+# disk, replacing a large output file can cost the next run more than the
+# compilation itself.
+base=${BENCH_TMP:-/dev/shm}
+[ -d "$base" ] && [ -w "$base" ] || base=$work
+tmp=$(mktemp -d "$base/mz7-bench.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp"
 python3 "$here/gen.py" --lines 25000 --seed 1 >corpus.c
 for n in 6000 12000 24000; do python3 "$here/gen.py" --lines $n --seed 2 >lines$n.c; done
 
@@ -73,10 +82,9 @@ echo "accepted by mz7 (no error), gcc -std=gnu89 -fsyntax-only and tcc"
 echo
 
 # ---- wall time -----------------------------------------------------------
-hf() {  # JSON-FILE COMMAND...: median times with hyperfine, no shell
+hf() {  # JSON-FILE COMMAND...: median wall times, the commands taken in turn
   local json=$1; shift
-  hyperfine -N --warmup 3 --runs "$runs" --style none --export-json "$json" "$@" \
-    >/dev/null 2>hyperfine.log || { cat hyperfine.log >&2; exit 1; }
+  python3 "$here/timeit.py" --runs "$runs" --warmup 3 --json "$json" "$@"
 }
 hf wall.json "$mz7 corpus.c -o corpus.asm" "tcc -c corpus.c -o corpus.o" \
   "gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s" "cat corpus.c"
@@ -95,16 +103,15 @@ rss() {  # COMMAND...: median of five peaks, in kB
 } >rss.txt
 
 # ---- cost per line -------------------------------------------------------
+: >empty.c
 hf lines.json "$mz7 lines6000.c -o lines6000.asm" "$mz7 lines12000.c -o lines12000.asm" \
-  "$mz7 lines24000.c -o lines24000.asm"
+  "$mz7 lines24000.c -o lines24000.asm" "$mz7 empty.c -o empty.asm"
 for n in 6000 12000 24000; do echo "$n $(wc -l <lines$n.c)"; done >lines.txt
 
 # ---- interactive run -----------------------------------------------------
 # The dialogue from a pipe: five option answers, the input and output names.
 printf 'n\nn\nn\nn\nn\ncorpus.c\ncorpus-i.asm\n' >answers.txt
-hyperfine --warmup 3 --runs "$runs" --style none --export-json dialogue.json \
-  "$mz7 <answers.txt >/dev/null 2>&1" "$mz7 corpus.c -o corpus.asm >/dev/null 2>&1" \
-  >/dev/null 2>hyperfine.log || { cat hyperfine.log >&2; exit 1; }
+hf dialogue.json "$mz7 <answers.txt" "$mz7 corpus.c -o corpus.asm"
 cmp -s corpus.asm corpus-i.asm || { echo "interactive and batch outputs differ" >&2; exit 1; }
 
 # ---- report --------------------------------------------------------------
@@ -112,33 +119,37 @@ python3 - "$lines" "$(nproc)" <<'EOF'
 import json, sys
 
 lines, cores = int(sys.argv[1]), sys.argv[2]
-def medians(name):
-    return [r["median"] for r in json.load(open(name))["results"]]
+def medians(name, key="median"):
+    return [r[key] for r in json.load(open(name))["results"]]
 
 mz7, tcc, gcc, cat = medians("wall.json")
+cpu = medians("wall.json", "cpu_median")
 rss = dict(l.split() for l in open("rss.txt"))
 rss = {k: int(v) for k, v in rss.items()}
 print("Wall time (median) and peak memory on the %d-line corpus, %s cores:" % (lines, cores))
 print()
-print("| program | median wall time | mz7 / program | peak RSS | RSS / cat |")
-print("|---|---:|---:|---:|---:|")
-for name, t in (("mz7", mz7), ("tcc -c", tcc), ("gcc -std=gnu89 -O0 -S", gcc), ("cat", cat)):
+print("| program | median wall time | mz7 / program | median CPU time | peak RSS | RSS / cat |")
+print("|---|---:|---:|---:|---:|---:|")
+for (name, t), c in zip((("mz7", mz7), ("tcc -c", tcc), ("gcc -std=gnu89 -O0 -S", gcc),
+                         ("cat", cat)), cpu):
     key = name.split()[0]
-    print("| %s | %.1f ms | %.3f | %.2f MB | %.2f |" % (
-        name, t * 1e3, mz7 / t, rss[key] / 1024, rss[key] / rss["cat"]))
+    print("| %s | %.1f ms | %.3f | %.1f ms | %.2f MB | %.2f |" % (
+        name, t * 1e3, mz7 / t, c * 1e3, rss[key] / 1024, rss[key] / rss["cat"]))
 print()
 
 sizes = [tuple(map(int, l.split())) for l in open("lines.txt")]
 times = medians("lines.json")
-per = [t / n for t, (_, n) in zip(times, sizes)]
+startup = times.pop()
+# Starting a process costs the same for any size; what grows is the rest.
+per = [(t - startup) / n for t, (_, n) in zip(times, sizes)]
 mean = sum(per) / len(per)
-print("Cost per line (mz7):")
+print("Cost per line (mz7), net of the %.1f ms that an empty source takes:" % (startup * 1e3))
 print()
-print("| file | lines | median | per line | vs mean |")
-print("|---|---:|---:|---:|---:|")
+print("| file | lines | median | per line, net | vs mean | per line, raw |")
+print("|---|---:|---:|---:|---:|---:|")
 for (tag, n), t, p in zip(sizes, times, per):
-    print("| lines%d.c | %d | %.1f ms | %.2f us | %+.1f%% |" % (tag, n, t * 1e3, p * 1e6,
-                                                          (p / mean - 1) * 100))
+    print("| lines%d.c | %d | %.1f ms | %.2f us | %+.1f%% | %.2f us |" % (
+        tag, n, t * 1e3, p * 1e6, (p / mean - 1) * 100, t / n * 1e6))
 print()
 inter, batch = medians("dialogue.json")
 print("Interactive run from a pipe: %.1f ms, batch run %.1f ms (ratio %.2f)" % (
