@@ -9,7 +9,8 @@
 #   - the median wall time of mz7 (batch command line), tcc -c,
 #     gcc -std=gnu89 -O0 -S and cat on that file, and their ratios;
 #   - the peak resident set size of each (/usr/bin/time);
-#   - mz7 on files of about 6,000, 12,000 and 24,000 lines (cost per line);
+#   - mz7 on files of about 6,000, 12,000 and 24,000 lines (cost per line,
+#     in time and in instructions executed, counted by valgrind);
 #   - the interactive run driven from a pipe, against the batch run.
 # Commands are timed in turn, round after round (bench/timeit.py), so that
 # load from elsewhere on the machine falls on all of them alike.
@@ -37,6 +38,7 @@ command -v tcc >/dev/null || need+=(tcc)
 command -v gcc >/dev/null || need+=(gcc)
 [ -x /usr/bin/time ] || need+=(time)
 command -v cmake >/dev/null || need+=(cmake)
+command -v valgrind >/dev/null || need+=(valgrind)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
@@ -108,6 +110,18 @@ hf lines.json "$mz7 lines6000.c -o lines6000.asm" "$mz7 lines12000.c -o lines120
   "$mz7 lines24000.c -o lines24000.asm" "$mz7 empty.c -o empty.asm"
 for n in 6000 12000 24000; do echo "$n $(wc -l <lines$n.c)"; done >lines.txt
 
+# Instructions executed do not depend on the load of the machine: counted
+# once for each size, and for mz7 and tcc on the corpus.
+irefs() {  # COMMAND...: instructions executed
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*refs: *//p' | tr -d ,
+}
+for n in 6000 12000 24000; do echo "$n $(irefs "$mz7" lines$n.c -o lines$n.asm)"; done >irefs.txt
+{
+  echo "mz7 $(irefs "$mz7" corpus.c -o corpus.asm)"
+  echo "tcc $(irefs tcc -c corpus.c -o corpus.o)"
+} >irefs-corpus.txt
+
 # ---- interactive run -----------------------------------------------------
 # The dialogue from a pipe: five option answers, the input and output names.
 printf 'n\nn\nn\nn\nn\ncorpus.c\ncorpus-i.asm\n' >answers.txt
@@ -140,16 +154,24 @@ print()
 sizes = [tuple(map(int, l.split())) for l in open("lines.txt")]
 times = medians("lines.json")
 startup = times.pop()
+irefs = [int(l.split()[1]) for l in open("irefs.txt")]
+ic = dict(l.split() for l in open("irefs-corpus.txt"))
+print("Instructions executed on the corpus (callgrind): mz7 %.0f M, tcc %.0f M (ratio %.2f)" % (
+    int(ic["mz7"]) / 1e6, int(ic["tcc"]) / 1e6, int(ic["mz7"]) / int(ic["tcc"])))
+print()
 # Starting a process costs the same for any size; what grows is the rest.
 per = [(t - startup) / n for t, (_, n) in zip(times, sizes)]
 mean = sum(per) / len(per)
 print("Cost per line (mz7), net of the %.1f ms that an empty source takes:" % (startup * 1e3))
 print()
-print("| file | lines | median | per line, net | vs mean | per line, raw |")
-print("|---|---:|---:|---:|---:|---:|")
-for (tag, n), t, p in zip(sizes, times, per):
-    print("| lines%d.c | %d | %.1f ms | %.2f us | %+.1f%% | %.2f us |" % (
-        tag, n, t * 1e3, p * 1e6, (p / mean - 1) * 100, t / n * 1e6))
+ipl = [i / n for i, (_, n) in zip(irefs, sizes)]
+imean = sum(ipl) / len(ipl)
+print("| file | lines | median | per line, net | vs mean | per line, raw "
+      "| instructions per line | vs mean |")
+print("|---|---:|---:|---:|---:|---:|---:|---:|")
+for (tag, n), t, p, i in zip(sizes, times, per, ipl):
+    print("| lines%d.c | %d | %.1f ms | %.2f us | %+.1f%% | %.2f us | %.0f | %+.1f%% |" % (
+        tag, n, t * 1e3, p * 1e6, (p / mean - 1) * 100, t / n * 1e6, i, (i / imean - 1) * 100))
 print()
 inter, batch = medians("dialogue.json")
 print("Interactive run from a pipe: %.1f ms, batch run %.1f ms (ratio %.2f)" % (
@@ -157,13 +179,15 @@ print("Interactive run from a pipe: %.1f ms, batch run %.1f ms (ratio %.2f)" % (
 print()
 
 flat = max(abs(p / mean - 1) for p in per)
+iflat = max(abs(i / imean - 1) for i in ipl)
 targets = [
     ("mz7 at most half of tcc's time", mz7 / tcc, mz7 <= tcc / 2, "%.2f x tcc"),
     ("mz7 peak RSS at most twice cat's", rss["mz7"] / rss["cat"],
      rss["mz7"] <= 2 * rss["cat"], "%.2f x cat"),
-    ("cost per line flat within 10%", flat * 100, flat <= 0.10, "%.1f%% off"),
+    ("time per line flat within 10%", flat * 100, flat <= 0.10, "%.1f%% off"),
+    ("instructions per line flat within 10%", iflat * 100, iflat <= 0.10, "%.1f%% off"),
 ]
 print("Targets:")
 for text, value, met, fmt in targets:
-    print("  %-36s %-14s %s" % (text, fmt % value, "met" if met else "MISSED"))
+    print("  %-40s %-14s %s" % (text, fmt % value, "met" if met else "MISSED"))
 EOF
