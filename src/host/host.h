@@ -26,7 +26,7 @@ struct HostState {
   FILE* unit0_out = nullptr;  // where unit 0 output goes (normally con.out)
   // Output files are flushed at every line feed so that a user paused at an
   // error report sees all that was written; a run that never pauses turns
-  // this off and lets the stream buffer whole blocks.
+  // this off, and its output file is then written in blocks (`block`).
   bool flush_lines = true;
   bool unit_writes[NUNITS] = {};  // the unit was opened for writing
   bool unit_failed[NUNITS] = {};  // buffered text of the unit could not be written

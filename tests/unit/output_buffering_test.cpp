@@ -113,9 +113,7 @@ class MemFiles {
     if (mode[0] != 'r') {
       File& f = files_[name];
       f = File{"", 0, f.full};
-      FILE* s = open_out(f);
-      setvbuf(s, nullptr, _IOFBF, 1 << 16);
-      return s;
+      return open_out(f);
     }
     auto it = files_.find(name);
     if (it == files_.end()) return nullptr;
@@ -180,11 +178,11 @@ void expect_one_report(const std::string& err, const std::string& report,
   EXPECT_EQ(err.find(report), err.size() - report.size()) << "reported more than once:\n" << err;
 }
 
-// A batch run whose output cannot be written, with the output held back in
-// a block of 64 KiB: the failure shows at the final close for a short
-// output, at a block written mid-run for a long one, and at the close after
-// the run ended early for too many errors, to a file or to standard output.
-// Each way gives the report once and status 1.
+// A batch run whose output cannot be written: the failure shows at the
+// final close for an output shorter than one block, at a block written
+// mid-run for a long one, and at the close after the run ended early for
+// too many errors, to a file or to standard output. Each way gives the
+// report once and status 1.
 TEST(OutputBuffering, FailedWriteIsReportedWhereverItShows) {
   std::string many_errors;
   for (int k = 0; k < 45; ++k) many_errors += "int 1;\n";
