@@ -3,8 +3,8 @@
 given seed and line count, in the subset that mz7 accepts and in the K&R C
 that other compilers take (gcc -std=gnu89, tcc).
 
-The program keeps inside mz7's fixed limits: about thirty globals and one
-function per ~150 lines (well under 255 global names for 30,000 lines),
+The program keeps inside mz7's fixed limits: nineteen globals and one
+function per ~200 lines (well under 255 global names for 31,000 lines),
 names distinct in their first six characters, at most 16 locals, arguments
 and labels per function, lines far below 78 characters, a few short strings
 per function, loops and switches nested at most four deep, and expressions
@@ -17,7 +17,7 @@ import random
 import sys
 
 MAX_LINE = 72           # raw line length; mz7 takes up to 79
-BODY_LINES = 150        # statements per function, roughly
+BODY_LINES = 150        # lines of statements in a function, at least
 MAX_DEPTH = 4           # nesting of statements inside a function body
 
 INT_GLOBALS = ["gi%d" % k for k in range(8)] + ["gn"]
@@ -262,9 +262,6 @@ class Generator:
         inner = dict(ctx, depth=ctx["depth"] + 1)
         return self.block(f, indent, inner, self.rng.randint(1, 4))
 
-    def head(self, indent, text, f, make):
-        return self.line(indent, lambda: make())
-
     def statement(self, f, indent, ctx):
         r = self.rng.random()
         deep = ctx["depth"] >= MAX_DEPTH
@@ -393,8 +390,8 @@ def main():
     ap.add_argument("--lines", type=int, default=25000, help="lines to write, about")
     ap.add_argument("--seed", type=int, default=1)
     args = ap.parse_args()
-    if not 100 <= args.lines <= 31000:
-        ap.error("--lines must be between 100 and 31000 (the compiler counts lines in 16 bits)")
+    if not 1000 <= args.lines <= 31000:
+        ap.error("--lines must be between 1000 and 31000 (the compiler counts lines in 16 bits)")
     text = "\n".join(Generator(args.seed).program(args.lines)) + "\n"
     sys.stdout.write(text)
 
