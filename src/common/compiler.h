@@ -97,9 +97,14 @@ class Compiler {
   int endst();
 
   // input/scanner
-  int cur_ch();
+  // The character at the cursor, 0 at the end of the line.
+  int cur_ch() const { return sc.lptr < LINESIZE - 1 ? sc.line[sc.lptr] : 0; }
   int next_ch();
-  int get_ch();
+  int get_ch() {
+    int c = cur_ch();
+    if (c) sc.lptr++;
+    return c;
+  }
   void kill();
   int isy();
   void inline_();   // reads the next raw line ("inline" is a C++ keyword)
@@ -111,10 +116,12 @@ class Compiler {
   int match(const char* lit);
   int amatch(const char* lit, int len);
   int symname(char* sname);
-  static int alpha(int c);
-  static int alnum(int c);
-  static int numeric(int c);
-  static int white(int c);
+  static int alpha(int c) {
+    return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') ? c : 0;
+  }
+  static int alnum(int c) { return (alpha(c) || numeric(c)) ? c : 0; }
+  static int numeric(int c) { return (c >= '0' && c <= '9') ? c : 0; }
+  static int white(int c) { return c == ' ' || (c >= 9 && c <= 13); }
 
   // input/preproc
   void preprocess();
@@ -303,6 +310,8 @@ class Compiler {
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
   bool is_open_unit(const char* name);
   void note_unit_line(int16_t unit, bool ended);
+  void flush_writers();
+  void end_output_early(bool to_stdout);
   void comment_skip();
   void copy_literal(int quote, const char* msg);
   void pad(int n);

@@ -156,8 +156,26 @@ std::string open_problem(const char* name, int err) {
 
 }  // namespace
 
+// A run that ends early still writes out what its output had buffered. A
+// failure there is reported, unless a failed write was what ended the run.
+void Compiler::end_output_early(bool to_stdout) {
+  bool reported = host.write_failed;
+  int16_t out = wr.output;
+  wr.output = 0;
+  bool failed = tifclose(out) != 0;
+  if (to_stdout) failed = fflush(host.con.out) != 0 || ferror(host.con.out) || failed;
+  if (!failed || reported) return;
+  try {
+    output_failed();
+  } catch (const RunEnd&) {
+    // The run is ending already; its status stays.
+  }
+}
+
 int Compiler::run_batch(const char* src, const char* out) {
   opt.batch = true;
+  // Nobody reads the output while this run goes on: it is written in blocks.
+  host.flush_lines = false;
   bool to_stdout = strcmp(out, "-") == 0;
   try {
     if (opt.verbose) {
@@ -194,12 +212,16 @@ int Compiler::run_batch(const char* src, const char* out) {
     compile();
     // Standard output is buffered: a failed write may only show when it is
     // flushed, and must still give the output error.
-    if (to_stdout && (fflush(host.con.out) != 0 || ferror(host.con.out))) output_failed();
+    if (to_stdout && (fflush(host.con.out) != 0 || ferror(host.con.out))) {
+      host.write_failed = true;
+      output_failed();
+    }
     if (opt.verbose) {
       host.unit0_out = host.con.err;
       summary();
     }
   } catch (const RunEnd& end) {
+    end_output_early(to_stdout);
     return finish(end.status);
   }
   return finish(er.errcnt ? 1 : 0);

@@ -45,8 +45,10 @@ void Compiler::compile() {
   parse();
   trailer();
   if (opt.ctext == 1) sumstats();
-  tifclose(wr.output);
+  // Text still buffered is written at the close, where a failure shows.
+  int16_t out = wr.output;
   wr.output = 0;
+  if (tifclose(out) != 0) output_failed();
 }
 
 int Compiler::finish(int status) {

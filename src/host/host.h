@@ -7,6 +7,7 @@
 
 #include "common/limits.h"
 #include "host/console.h"
+#include "host/outblock.h"
 
 namespace mz7 {
 
@@ -23,6 +24,15 @@ struct HostState {
   FILE* last_stream = nullptr;
   bool err_midline = false;   // the last character on stderr was not a line feed
   FILE* unit0_out = nullptr;  // where unit 0 output goes (normally con.out)
+  // Output files are flushed at every line feed so that a user paused at an
+  // error report sees all that was written; a run that never pauses turns
+  // this off, and its output file is then written in blocks (`block`).
+  bool flush_lines = true;
+  bool unit_writes[NUNITS] = {};  // the unit was opened for writing
+  bool unit_failed[NUNITS] = {};  // buffered text of the unit could not be written
+  bool write_failed = false;      // a failed write was handed to a caller to report
+
+  OutBlock block;                 // text of the block-buffered output unit
 };
 
 }  // namespace mz7

@@ -36,7 +36,7 @@ int Compiler::read_piece(FILE* f, char* buf, int max, bool* ended) {
   int n = 0;
   *ended = false;
   while (n < max - 1) {
-    int c = getc(f);
+    int c = getc_unlocked(f);  // the compiler is the stream's only user
     if (c == EOF) break;
     buf[n++] = static_cast<char>(c);
     if (c == '\n') {
@@ -142,7 +142,19 @@ bool Compiler::is_open_unit(const char* name) {
   return false;
 }
 
+// A file about to be read may be one still being written (an include of the
+// output): its buffered text is written out first, so that reading it finds
+// the same bytes whether or not output is buffered.
+void Compiler::flush_writers() {
+  for (int16_t unit = 1; unit < NUNITS; ++unit) {
+    if (!host.unit_writes[unit] || !host.file_table[unit]) continue;
+    bool ok = unit != host.block.unit() || host.block.spill();
+    if (fflush(host.file_table[unit]) != 0 || !ok) host.unit_failed[unit] = true;
+  }
+}
+
 int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
+  if (mode[0] == 'r' && !host.flush_lines) flush_writers();
   int16_t unit = 1;
   while (unit < NUNITS && host.file_table[unit]) unit++;
   if (unit >= NUNITS) return 0;
@@ -156,30 +168,48 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   strcpy(host.unit_name[unit], used);
   host.unit_line[unit] = 0;
   host.unit_midline[unit] = false;
+  host.unit_writes[unit] = mode[0] != 'r';
+  // Only one output file is open at a time; should there be a second, it
+  // is written through its stream's own buffer.
+  if (host.unit_writes[unit] && !host.flush_lines && host.block.unit() == OutBlock::NONE)
+    host.block.attach(unit, f);
   return unit;
 }
 
+// Returns -1 when text still buffered for the unit could not be written or
+// the file could not be closed, 0 otherwise.
 int16_t Compiler::tifclose(int16_t unit) {
-  if (unit > 0 && unit < NUNITS && host.file_table[unit]) {
-    fflush(host.file_table[unit]);
-    fclose(host.file_table[unit]);
-    host.file_table[unit] = nullptr;
-  }
-  return 0;
+  if (unit <= 0 || unit >= NUNITS || !host.file_table[unit]) return 0;
+  FILE* f = host.file_table[unit];
+  host.file_table[unit] = nullptr;
+  bool failed = (unit == host.block.unit() && !host.block.detach()) || host.unit_failed[unit];
+  failed = fflush(f) != 0 || failed;
+  failed = fclose(f) != 0 || failed;
+  if (failed && host.unit_writes[unit]) host.write_failed = true;
+  host.unit_writes[unit] = host.unit_failed[unit] = false;
+  return failed ? -1 : 0;
 }
 
 int Compiler::tiputc(int c, int16_t unit) {
   if (unit == 0) {
     FILE* f = host.unit0_out ? host.unit0_out : host.con.out;
     console_out(f, c);
-    return ferror(f) ? -1 : (c & 0xFF);
+    if (!ferror(f)) return c & 0xFF;
+    host.write_failed = true;
+    return -1;
   }
   if (unit < 0 || unit >= NUNITS || !host.file_table[unit]) return 0;
   FILE* f = host.file_table[unit];
-  if (fputc(c, f) == EOF) return -1;
-  // A file is flushed after every line so that a failing write is noticed.
-  if (c == '\n' && fflush(f) != 0) return -1;
-  return c & 0xFF;
+  // Under line flushing a failing write is noticed at the end of its line;
+  // with block buffering, when a full block is written or at the close.
+  bool failed;
+  if (unit == host.block.unit())
+    failed = !host.block.put(unit, c) && !(host.block.spill() && host.block.put(unit, c));
+  else
+    failed = fputc(c, f) == EOF || (c == '\n' && host.flush_lines && fflush(f) != 0);
+  if (!failed) return c & 0xFF;
+  host.write_failed = true;
+  return -1;
 }
 
 int Compiler::tiputchar(int c) {

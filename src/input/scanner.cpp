@@ -7,27 +7,9 @@
 
 namespace mz7 {
 
-int Compiler::alpha(int c) {
-  return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') ? c : 0;
-}
-
-int Compiler::numeric(int c) { return (c >= '0' && c <= '9') ? c : 0; }
-
-int Compiler::alnum(int c) { return (alpha(c) || numeric(c)) ? c : 0; }
-
-int Compiler::white(int c) { return c == ' ' || (c >= 9 && c <= 13); }
-
-int Compiler::cur_ch() { return sc.lptr < LINESIZE - 1 ? sc.line[sc.lptr] : 0; }
-
 int Compiler::next_ch() {
   if (cur_ch() == 0) return 0;
   return sc.line[sc.lptr + 1];
-}
-
-int Compiler::get_ch() {
-  int c = cur_ch();
-  if (c) sc.lptr++;
-  return c;
 }
 
 void Compiler::kill() {

@@ -1,6 +1,8 @@
 // The assembly text writer: characters, fields at tab stops, numbers, names
 // in the assembler's symbol form, comment lines and internal labels. Every
 // character of the output passes through outbyte, which keeps the column.
+#include <cstring>
+
 #include "common/compiler.h"
 
 namespace mz7 {
@@ -9,11 +11,32 @@ int Compiler::outbyte(int c) {
   if (c == 0) return 0;
   wr.outcol++;
   if (c == '\n') wr.outcol = 1;
-  if (tiputc(c, wr.output) <= 0) output_failed();
+  // Most characters go straight into the output's block buffer.
+  if (!host.block.put(wr.output, c) && tiputc(c, wr.output) <= 0) output_failed();
   return c;
 }
 
+namespace {
+// Columns of an ordinary line, where a run of characters without a line
+// feed moves the column by its length.
+bool plain_column(int16_t col) { return col > 0 && col < 1000; }
+}  // namespace
+
+// Copies the text straight into the output's block buffer up to a line
+// feed or the end; what remains goes character by character.
 void Compiler::outstr(const char* p) {
+  constexpr size_t RUN = 255;
+  char* to = plain_column(wr.outcol) ? host.block.room(wr.output, RUN) : nullptr;
+  if (to) {
+    size_t k = 0;
+    while (k < RUN && p[k] && p[k] != '\n') {
+      to[k] = p[k];
+      k++;
+    }
+    host.block.commit(k);
+    wr.outcol = static_cast<int16_t>(wr.outcol + k);
+    p += k;
+  }
   while (*p) outbyte(static_cast<unsigned char>(*p++));
 }
 
@@ -32,7 +55,17 @@ void Compiler::ol(const char* p) {
   newline();
 }
 
+// A blank, then blanks up to the next tab stop.
 void Compiler::tab() {
+  if (plain_column(wr.outcol)) {
+    int n = 8 - wr.outcol % 8;
+    if (char* to = host.block.room(wr.output, n)) {
+      for (int k = 0; k < n; ++k) to[k] = ' ';
+      host.block.commit(n);
+      wr.outcol = static_cast<int16_t>(wr.outcol + n);
+      return;
+    }
+  }
   outbyte(' ');
   while (wr.outcol % 8 != 0) outbyte(' ');
 }

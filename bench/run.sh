@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Times mz7 against other C compilers on generated programs.
+#
+#   bench/run.sh [--runs N] [--quick]
+#
+# Builds mz7 in Release mode, writes a corpus of about 25,000 lines with
+# bench/gen.py, checks that mz7 compiles it without an error and that
+# gcc -std=gnu89 and tcc accept it, then measures in one run:
+#   - the median wall time of mz7 (batch command line), tcc -c,
+#     gcc -std=gnu89 -O0 -S and cat on that file, and their ratios;
+#   - the peak resident set size of each (/usr/bin/time);
+#   - mz7 on files of about 6,000, 12,000 and 24,000 lines (cost per line,
+#     in time and in instructions executed, counted by valgrind);
+#   - the interactive run driven from a pipe, against the batch run.
+# Commands are timed in turn, round after round (bench/timeit.py), so that
+# load from elsewhere on the machine falls on all of them alike.
+# It ends with the targets met or missed. The build lives in build-bench/
+# at the top of the work tree (git-ignored); the corpus and the outputs in a
+# scratch folder under /dev/shm (or $BENCH_TMP), removed at the end.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+work="$root/build-bench"
+runs=30
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --quick) runs=5; shift ;;
+    -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
+    *) echo "run.sh: unknown argument '$1'" >&2; exit 2 ;;
+  esac
+done
+
+# ---- tools ---------------------------------------------------------------
+need=()
+command -v tcc >/dev/null || need+=(tcc)
+command -v gcc >/dev/null || need+=(gcc)
+[ -x /usr/bin/time ] || need+=(time)
+command -v cmake >/dev/null || need+=(cmake)
+command -v valgrind >/dev/null || need+=(valgrind)
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "installing: ${need[*]}"
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq "${need[@]}" >/dev/null
+fi
+
+# ---- build ---------------------------------------------------------------
+mkdir -p "$work"
+cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DMZ7_TESTS=OFF >/dev/null
+cmake --build "$work/build" --target mz7 -j2 >/dev/null
+mz7="$work/build/mz7"
+
+# ---- corpus --------------------------------------------------------------
+# The files are made and timed in memory (tmpfs) where there is one: on a
+# disk, replacing a large output file can cost the next run more than the
+# compilation itself.
+base=${BENCH_TMP:-/dev/shm}
+[ -d "$base" ] && [ -w "$base" ] || base=$work
+tmp=$(mktemp -d "$base/mz7-bench.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp"
+python3 "$here/gen.py" --lines 25000 --seed 1 >corpus.c
+for n in 6000 12000 24000; do python3 "$here/gen.py" --lines $n --seed 2 >lines$n.c; done
+
+check() {  # FILE: every compiler must take it without an error
+  local f=$1
+  if ! "$mz7" "$f" -o "${f%.c}.asm" 2>mz7.err || [ -s mz7.err ]; then
+    echo "mz7 reported a problem on $f:" >&2; head -20 mz7.err >&2; exit 1
+  fi
+  # Internal labels are counted in 16 bits: stay well inside.
+  local top
+  top=$(grep -o 'C\$[0-9]*' "${f%.c}.asm" | tr -d 'C$' | sort -n | tail -1)
+  [ "${top:-0}" -lt 32000 ] || { echo "$f: label C\$$top is too high" >&2; exit 1; }
+  gcc -std=gnu89 -fsyntax-only -w "$f" || { echo "gcc rejects $f" >&2; exit 1; }
+  tcc -c "$f" -o /dev/null || { echo "tcc rejects $f" >&2; exit 1; }
+}
+for f in corpus.c lines6000.c lines12000.c lines24000.c; do check $f; done
+lines=$(wc -l <corpus.c)
+echo "corpus: $lines lines, $(wc -c <corpus.c) bytes; mz7 writes $(wc -l <corpus.asm) lines"
+echo "accepted by mz7 (no error), gcc -std=gnu89 -fsyntax-only and tcc"
+echo
+
+# ---- wall time -----------------------------------------------------------
+hf() {  # JSON-FILE COMMAND...: median wall times, the commands taken in turn
+  local json=$1; shift
+  python3 "$here/timeit.py" --runs "$runs" --warmup 3 --json "$json" "$@"
+}
+hf wall.json "$mz7 corpus.c -o corpus.asm" "tcc -c corpus.c -o corpus.o" \
+  "gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s" "cat corpus.c"
+
+# ---- peak memory ---------------------------------------------------------
+rss() {  # COMMAND...: median of five peaks, in kB
+  for _ in 1 2 3 4 5; do
+    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1
+  done | sort -n | sed -n 3p
+}
+{
+  echo "mz7 $(rss "$mz7" corpus.c -o corpus.asm)"
+  echo "tcc $(rss tcc -c corpus.c -o corpus.o)"
+  echo "gcc $(rss gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s)"
+  echo "cat $(rss cat corpus.c)"
+} >rss.txt
+
+# ---- cost per line -------------------------------------------------------
+: >empty.c
+hf lines.json "$mz7 lines6000.c -o lines6000.asm" "$mz7 lines12000.c -o lines12000.asm" \
+  "$mz7 lines24000.c -o lines24000.asm" "$mz7 empty.c -o empty.asm"
+for n in 6000 12000 24000; do echo "$n $(wc -l <lines$n.c)"; done >lines.txt
+
+# Instructions executed do not depend on the load of the machine: counted
+# once for each size, and for mz7 and tcc on the corpus.
+irefs() {  # COMMAND...: instructions executed
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*refs: *//p' | tr -d ,
+}
+for n in 6000 12000 24000; do echo "$n $(irefs "$mz7" lines$n.c -o lines$n.asm)"; done >irefs.txt
+{
+  echo "mz7 $(irefs "$mz7" corpus.c -o corpus.asm)"
+  echo "tcc $(irefs tcc -c corpus.c -o corpus.o)"
+} >irefs-corpus.txt
+
+# ---- interactive run -----------------------------------------------------
+# The dialogue from a pipe: five option answers, the input and output names.
+printf 'n\nn\nn\nn\nn\ncorpus.c\ncorpus-i.asm\n' >answers.txt
+hf dialogue.json "$mz7 <answers.txt" "$mz7 corpus.c -o corpus.asm"
+cmp -s corpus.asm corpus-i.asm || { echo "interactive and batch outputs differ" >&2; exit 1; }
+
+# ---- report --------------------------------------------------------------
+python3 "$here/report.py" "$lines" "$(nproc)"
