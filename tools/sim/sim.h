@@ -12,7 +12,9 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "../common/image.h"
@@ -67,6 +69,22 @@ class Cpu {
   Stop step(Host& host);
   // Executes until a stop or until max_steps more instructions have run.
   Stop run(Host& host, uint64_t max_steps);
+
+  // The CRU bit space (4096 bits, addressed by bits 3..14 of R12 plus the
+  // instruction's displacement). Outputs and inputs are separate, as on the
+  // processor's pins: SBO, SBZ and LDCR set cru_out; TB and STCR read cru_in,
+  // which stays all 0s unless the embedder sets bits.
+  std::bitset<4096> cru_out;
+  std::bitset<4096> cru_in;
+
+  // When set, called before each instruction with its address and opcode
+  // (the registers and status are as they are before it executes).
+  std::function<void(const Cpu& cpu, uint16_t at, uint16_t opcode)> trace;
+
+  // X leaves the instruction it executes here; the next step runs it
+  // instead of fetching. x_at is the address of the X, for messages.
+  bool x_pending = false;
+  uint16_t x_opcode = 0, x_at = 0;
 };
 
 }  // namespace mz7::sim

@@ -1,0 +1,40 @@
+// Context switches and the host trap (XOP 15): services 0 exit, 1 write a
+// byte to standard output, 2 read a byte from standard input, 3 write a
+// byte to standard error.
+#include "exec.h"
+
+namespace mz7::sim::detail {
+
+void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc) {
+  uint16_t old_wp = c.wp, old_pc = c.pc, old_st = c.st;
+  c.wp = uint16_t(new_wp & 0xFFFE);
+  c.pc = uint16_t(new_pc & 0xFFFE);
+  wr16(c, reg_addr(c, 13), old_wp);
+  wr16(c, reg_addr(c, 14), old_pc);
+  wr16(c, reg_addr(c, 15), old_st);
+}
+
+Stop trap(Cpu& c, Host& host, uint16_t at) {
+  uint16_t service = rd16(c, reg_addr(c, 0));
+  uint16_t operand = rd16(c, reg_addr(c, 1));
+  switch (service) {
+    case 0:
+      c.exit_status = int16_t(operand);
+      c.message.clear();
+      return Stop::Exited;
+    case 1: host.put_byte(operand & 0xFF); break;
+    case 2: {
+      int b = host.get_byte();
+      wr16(c, reg_addr(c, 1), b < 0 ? uint16_t(0xFFFF) : uint16_t(b & 0xFF));
+      break;
+    }
+    case 3: host.put_err_byte(operand & 0xFF); break;
+    default:
+      c.pc = at;
+      c.message = "illegal trap service " + std::to_string(service) + " at " + hex4(at);
+      return Stop::Illegal;
+  }
+  return Stop::Running;
+}
+
+}  // namespace mz7::sim::detail

@@ -1,0 +1,64 @@
+// The CRU: single-bit SBO, SBZ, TB and the multi-bit LDCR, STCR. The bit
+// address is bits 3..14 of R12 plus the displacement (or plus 0, 1, ... for
+// the bits of LDCR and STCR, least significant bit first), 12 bits wide.
+#include "exec.h"
+#include "timing.h"
+
+namespace mz7::sim::detail {
+
+namespace {
+
+unsigned cru_base(const Cpu& c) { return (rd16(c, reg_addr(c, 12)) >> 1) & 0x0FFF; }
+
+// The count field: 0 means 16; 1..8 bits move a byte operand, more a word.
+unsigned cru_count(uint16_t op) {
+  unsigned n = (op >> 6) & 15;
+  return n ? n : 16;
+}
+
+}  // namespace
+
+void cru_bit(Cpu& c, unsigned kind, int8_t disp) {
+  unsigned bit = unsigned(cru_base(c) + disp) & 0x0FFF;
+  if (kind == 13) {
+    c.cycles += timing::sbo;
+    c.cru_out[bit] = true;
+  } else if (kind == 14) {
+    c.cycles += timing::sbz;
+    c.cru_out[bit] = false;
+  } else {
+    c.cycles += timing::tb;
+    set_status(c, ST_EQ, c.cru_in[bit] ? ST_EQ : 0);
+  }
+}
+
+void ldcr(Cpu& c, uint16_t op) {
+  unsigned n = cru_count(op);
+  c.cycles += timing::ldcr(n);
+  bool byte = n <= 8;
+  uint16_t a = source_address(c, op, byte);
+  uint16_t v = byte ? c.mem[a] : rd16(c, a);
+  unsigned base = cru_base(c);
+  for (unsigned i = 0; i < n; ++i) c.cru_out[(base + i) & 0x0FFF] = (v >> i) & 1;
+  set_status(c, byte ? uint16_t(ST_CMP | ST_OP) : ST_CMP,
+             byte ? vs_zero_byte(uint8_t(v)) : vs_zero(v));
+}
+
+void stcr(Cpu& c, uint16_t op) {
+  unsigned n = cru_count(op);
+  c.cycles += timing::stcr(n);
+  bool byte = n <= 8;
+  uint16_t a = source_address(c, op, byte);
+  unsigned base = cru_base(c);
+  uint16_t v = 0;
+  for (unsigned i = 0; i < n; ++i) v = uint16_t(v | (c.cru_in[(base + i) & 0x0FFF] ? 1u << i : 0u));
+  if (byte) {
+    c.mem[a] = uint8_t(v);
+    set_status(c, ST_CMP | ST_OP, vs_zero_byte(uint8_t(v)));
+  } else {
+    wr16(c, a, v);
+    set_status(c, ST_CMP, vs_zero(v));
+  }
+}
+
+}  // namespace mz7::sim::detail

@@ -1,0 +1,23 @@
+// The processor's view of memory and loading an image into it.
+#include "exec.h"
+
+namespace mz7::sim {
+
+uint16_t Cpu::read_word(uint16_t addr) const { return detail::rd16(*this, addr); }
+
+void Cpu::write_word(uint16_t addr, uint16_t value) { detail::wr16(*this, addr, value); }
+
+void Cpu::load(const Image& image) {
+  mem = image.memory;
+  pc = uint16_t(image.entry & 0xFFFE);
+  wp = 0;
+  st = 0;
+  cycles = 0;
+  steps = 0;
+  exit_status = 0;
+  message.clear();
+  cru_out.reset();
+  x_pending = false;
+}
+
+}  // namespace mz7::sim
