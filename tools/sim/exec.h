@@ -27,9 +27,9 @@ inline uint16_t fetch(Cpu& c) {
   return w;
 }
 
-// Effective address of a general operand: mode T (0..3) and register field
-// S, with the address-modification cycles. *Rn+ steps by 1 for bytes and 2
-// for words; @addr(R0) is plain @addr.
+// Effective address of a general operand: mode T (0 Rn, 1 *Rn, 2 @addr or
+// @addr(Rn), 3 *Rn+) and register field S, with the address-modification
+// cycles. *Rn+ steps by 1 for bytes and 2 for words; @addr(R0) is @addr.
 inline uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte) {
   uint16_t ra = reg_addr(c, r);
   switch (mode) {
@@ -39,15 +39,15 @@ inline uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte) {
       c.cycles += 4;
       return rd16(c, ra);
     case 2: {
+      c.cycles += 8;
+      uint16_t a = fetch(c);
+      return r ? uint16_t(a + rd16(c, ra)) : a;
+    }
+    default: {
       c.cycles += byte ? 6 : 8;
       uint16_t a = rd16(c, ra);
       wr16(c, ra, uint16_t(a + (byte ? 1 : 2)));
       return a;
-    }
-    default: {
-      c.cycles += 8;
-      uint16_t a = fetch(c);
-      return r ? uint16_t(a + rd16(c, ra)) : a;
     }
   }
 }

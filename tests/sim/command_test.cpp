@@ -1,0 +1,149 @@
+// The mz7-sim command, run as a program on image files made here: exit
+// statuses, the program's streams, the stop messages and usage errors.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "harness.h"
+
+namespace fs = std::filesystem;
+
+namespace mz7::sim::test {
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Command : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("mz7-sim-test-" + std::to_string(getpid()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Writes an image of the words from >0100, entry >0100.
+  fs::path image(const std::string& name, const std::vector<uint16_t>& words) {
+    auto img = std::make_unique<Image>();
+    img->entry = img->low = CODE;
+    img->size = uint32_t(2 * words.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+      img->memory[CODE + 2 * i] = uint8_t(words[i] >> 8);
+      img->memory[CODE + 2 * i + 1] = uint8_t(words[i]);
+    }
+    fs::path p = dir / name;
+    std::ofstream out(p, std::ios::binary);
+    write_image(out, *img);
+    return p;
+  }
+
+  Result run(const std::string& args, const std::string& input = "") {
+    fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
+    std::ofstream(in, std::ios::binary) << input;
+    std::string cmd = std::string(MZ7_SIM_BINARY) + " " + args + " <" + in.string() + " >" +
+                      out.string() + " 2>" + err.string();
+    int raw = std::system(cmd.c_str());
+    Result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+  }
+};
+
+// Copies its input to its output, subtracting 32 from each byte from 'a'
+// on, until the end of input; then exits with 300, which the command
+// reports as its low 8 bits, 44.
+const std::vector<uint16_t> upcase = {
+    0x02E0, 0x8300,          // 0100 LWPI >8300
+    0x0200, 0x0002,          // 0104 LI R0,2
+    0x2FC0,                  // 0108 XOP R0,15
+    0x0281, 0xFFFF,          // 010A CI R1,-1
+    0x130A,                  // 010E JEQ >0124
+    0x0281, 0x0061,          // 0110 CI R1,'a'
+    0x1102,                  // 0114 JLT >011A
+    0x0221, 0xFFE0,          // 0116 AI R1,-32
+    0x0200, 0x0001,          // 011A LI R0,1
+    0x2FC0,                  // 011E XOP R0,15
+    0x10F1,                  // 0120 JMP >0104
+    0x0000,                  // 0122 (not reached)
+    0x04C0,                  // 0124 CLR R0
+    0x0201, 0x012C,          // 0126 LI R1,300
+    0x2FC0,                  // 012A XOP R0,15
+};
+
+TEST_F(Command, RunsAProgramWithItsStreamsAndStatus) {
+  Result r = run(image("up.img", upcase).string(), "hello");
+  EXPECT_EQ(r.status, 300 & 0xFF);
+  EXPECT_EQ(r.out, "HELLO");
+  EXPECT_EQ(r.err, "");
+
+  r = run("--stats " + image("up.img", upcase).string(), "ab");
+  EXPECT_EQ(r.out, "AB");
+  EXPECT_NE(r.err.find("instructions"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("clock cycles"), std::string::npos) << r.err;
+
+  r = run("--trace " + image("up.img", upcase).string(), "");
+  EXPECT_EQ(r.status, 44);
+  EXPECT_NE(r.err.find("PC=>0100 OP=>02E0 WP=>0000"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("PC=>012A OP=>2FC0 WP=>8300"), std::string::npos) << r.err;
+}
+
+TEST_F(Command, RunsThatDoNotExitReportWhy) {
+  struct Case {
+    std::vector<uint16_t> words;
+    std::string args, message;
+  };
+  const Case cases[] = {
+      {{0x10FF}, "--steps 1000", "mz7-sim: step limit of 1000 instructions reached at >0100\n"},
+      {{0x0580, 0x0C00}, "--steps=50", "mz7-sim: illegal opcode >0C00 at >0102\n"},
+      {{0x0340}, "", "mz7-sim: IDLE at >0100\n"},
+      {{0x0200, 0x0009, 0x2FC0}, "", "mz7-sim: illegal trap service 9 at >0104\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.message);
+    Result r = run(k.args + " " + image("x.img", k.words).string());
+    EXPECT_EQ(r.status, 125);
+    EXPECT_EQ(r.err, k.message);
+  }
+}
+
+TEST_F(Command, UsageErrors) {
+  fs::path good = image("good.img", upcase);
+  std::ofstream(dir / "bad.img") << "MZ7I\x01";
+  const std::string bad_args[] = {
+      "",
+      "--frobnicate " + good.string(),
+      "--steps " + good.string(),
+      "--steps 0 " + good.string(),
+      "--steps -5 " + good.string(),
+      "--steps 99999999999999999999999 " + good.string(),
+      good.string() + " " + good.string(),
+      (dir / "missing.img").string(),
+      (dir / "bad.img").string(),
+  };
+  for (const std::string& a : bad_args) {
+    SCOPED_TRACE(a);
+    Result r = run(a);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("mz7-sim: ", 0), 0u) << r.err;
+  }
+  Result help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("usage: mz7-sim"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mz7::sim::test

@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "sim/sim.h"
-TEST(Smoke, Builds) { mz7::sim::Cpu c; EXPECT_EQ(c.pc, 0); }
