@@ -1,6 +1,7 @@
 # Writes a C++ file holding the text of each run-time library module as a
 # byte array, so that mz7run needs no files at run time.
-# Invoked as: cmake -DOUT=file.cpp -DFILES="a.asm;b.asm" -P embed.cmake
+# Invoked as: cmake -DOUT=file.cpp -DFILES=a.asm,b.asm -P embed.cmake
+string(REPLACE "," ";" FILES "${FILES}")
 set(body "// Generated from runtime/*.asm at build time; do not edit.\n")
 string(APPEND body "#include \"runtime.h\"\n\nnamespace mz7::run {\n\nnamespace {\n")
 set(table "")

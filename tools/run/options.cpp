@@ -97,6 +97,11 @@ std::string parse_run_args(int argc, const char* const* argv, RunArgs& a) {
     if (!err.empty()) return err;
   }
   if (!a.help && a.source.empty()) return "no input file";
+  // Include files are looked for beside the source too, after the
+  // compiler's own places.
+  size_t slash = a.source.find_last_of('/');
+  if (slash != std::string::npos && a.source != "-" && !operands_only)
+    a.compiler_args.insert(a.compiler_args.end(), {"-I", a.source.substr(0, slash + 1)});
   return "";
 }
 
