@@ -33,6 +33,8 @@ int run(const RunArgs& a) {
   if (!link.ok) {
     for (const auto& d : link.diagnostics) std::fprintf(stderr, "%s\n", mz7::as::format(d).c_str());
     if (link.diagnostics.empty()) std::fprintf(stderr, "mz7run: the link failed\n");
+    if (!a.keep)
+      std::fprintf(stderr, "mz7run: --keep writes the compiler's output to %s\n", asm_name.c_str());
     return STATUS_BUILD_ERROR;
   }
   if (a.map) std::fputs(mz7::as::format_map(link.image).c_str(), stderr);

@@ -2,6 +2,8 @@
 // host's streams.
 #include "runner.h"
 
+#include <unistd.h>
+
 #include "runtime.h"
 
 namespace mz7::run {
@@ -12,7 +14,11 @@ as::LinkResult link_program(const std::string& name, const std::string& assembly
   return as::assemble_and_link(with_runtime({{name, assembly}}), opts);
 }
 
+StreamHost::StreamHost(FILE* in, FILE* out, FILE* err)
+    : in_(in), out_(out), err_(err), interactive_(isatty(fileno(in)) != 0) {}
+
 int StreamHost::get_byte() {
+  if (interactive_) std::fflush(out_);
   int c = std::getc(in_);
   return c == EOF ? -1 : c;
 }

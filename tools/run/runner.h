@@ -16,10 +16,11 @@ namespace mz7::run {
 // with the run-time library at the origin >0100.
 as::LinkResult link_program(const std::string& name, const std::string& assembly);
 
-// The simulator's host trap on three C streams.
+// The simulator's host trap on three C streams. When the input is a
+// terminal, pending output is flushed before each read, so prompts show.
 class StreamHost : public sim::Host {
  public:
-  StreamHost(FILE* in, FILE* out, FILE* err) : in_(in), out_(out), err_(err) {}
+  StreamHost(FILE* in, FILE* out, FILE* err);
   int get_byte() override;
   void put_byte(int b) override;
   void put_err_byte(int b) override;
@@ -28,6 +29,7 @@ class StreamHost : public sim::Host {
   FILE* in_;
   FILE* out_;
   FILE* err_;
+  bool interactive_;
 };
 
 struct RunOutcome {
