@@ -123,6 +123,17 @@ TEST_F(Cli, KeepStatsAndMap) {
   EXPECT_NE(kept.find("R8"), std::string::npos) << "compiled with -r";
 }
 
+// The embedded library, written out, is the set of modules a link by
+// hand needs, start-up module and stack limit included.
+TEST_F(Cli, WriteRuntimeGivesTheLibrarySources) {
+  Outcome o = run({"--write-runtime", "."});
+  EXPECT_EQ(o.status, 0) << o.err;
+  for (const char* name : {"crt.asm", "arith.asm", "compare.asm", "switch.asm", "stdio.asm", "limit.asm"})
+    EXPECT_TRUE(mz7test::file_exists(dir_ + "/" + name)) << name;
+  EXPECT_NE(mz7test::read_file(dir_ + "/crt.asm").find("END     C$STRT"), std::string::npos);
+  EXPECT_EQ(run({"--write-runtime", "no/such/dir"}).status, 1);
+}
+
 TEST_F(Cli, SourceFromStandardInput) {
   std::string src = write("src.c", "main()\n{\n    puts(\"from stdin\");\n    return 0;\n}\n");
   Outcome o = run({"-"}, dir_ + "/" + src);

@@ -6,6 +6,7 @@
 #include "compile.h"
 #include "options.h"
 #include "runner.h"
+#include "runtime.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ bool write_file(const std::string& name, const std::string& text) {
   std::ofstream out(name, std::ios::binary);
   out << text;
   return bool(out.flush());
+}
+
+// Writes every library module as DIR/NAME.
+int write_runtime(const std::string& dir) {
+  for (int i = 0; i < RUNTIME_MODULE_COUNT; ++i) {
+    std::string name = dir + "/" + RUNTIME_MODULES[i].name;
+    if (!write_file(name, RUNTIME_MODULES[i].text)) {
+      std::fprintf(stderr, "mz7run: cannot write '%s'\n", name.c_str());
+      return STATUS_BUILD_ERROR;
+    }
+  }
+  return 0;
 }
 
 int run(const RunArgs& a) {
@@ -65,5 +78,6 @@ int main(int argc, char** argv) {
     std::fputs(RUN_USAGE, stdout);
     return 0;
   }
+  if (!a.runtime_dir.empty()) return write_runtime(a.runtime_dir);
   return run(a);
 }

@@ -20,6 +20,8 @@ const char* const RUN_USAGE =
     "  --stats       print the instructions and cycles used on standard error\n"
     "  --keep        keep the compiler's output as FILE's base name with .asm\n"
     "  --map         print the linked program's symbol map on standard error\n"
+    "  --write-runtime DIR  write the run-time library's sources into DIR\n"
+    "                (for linking by hand with mz7-as) and stop; no FILE\n"
     "  -h, --help    show this help\n"
     "Compiler options (see mz7 --help): -a -c -p -r -t -v -I DIR\n"
     "  --keep-underscore, and their long forms; -o is not accepted.\n"
@@ -89,6 +91,9 @@ std::string parse_run_args(int argc, const char* const* argv, RunArgs& a) {
     } else if (s == "--steps" || s.rfind("--steps=", 0) == 0) {
       std::string v = s.size() > 7 ? s.substr(8) : (i + 1 < argc ? argv[++i] : "");
       if (!parse_count(v, a.max_steps)) err = "option '--steps' needs a positive number";
+    } else if (s == "--write-runtime") {
+      if (i + 1 >= argc || !*argv[i + 1]) err = "option '--write-runtime' needs a directory";
+      else a.runtime_dir = argv[++i];
     } else if (s.rfind("--", 0) == 0) {
       a.compiler_args.push_back(s);
     } else {
@@ -96,7 +101,7 @@ std::string parse_run_args(int argc, const char* const* argv, RunArgs& a) {
     }
     if (!err.empty()) return err;
   }
-  if (!a.help && a.source.empty()) return "no input file";
+  if (!a.help && a.runtime_dir.empty() && a.source.empty()) return "no input file";
   // Include files are looked for beside the source too, after the
   // compiler's own places.
   size_t slash = a.source.find_last_of('/');

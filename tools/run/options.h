@@ -15,6 +15,7 @@ struct RunArgs {
   bool stats = false;                      // print instruction and cycle counts
   bool keep = false;                       // keep the assembly as BASE.asm
   bool map = false;                        // print the symbol map
+  std::string runtime_dir;                 // write the library's sources here and stop
   bool help = false;
 };
 
