@@ -141,5 +141,23 @@ TEST(Encoding, JumpsCountWordsFromTheNextWord) {
   });
 }
 
+TEST(Encoding, JumpsToLabelsBackwardsAndForwards) {
+  LinkResult r = assemble(
+      "BACK   NOP\n"
+      "       JMP     BACK\n"  // >0102 to >0100: -2 words
+      "       JEQ     FWD\n"   // >0104 to >010A: +2 words
+      "       B       @FWD\n"
+      "FWD    JNE     BACK\n"  // >010A to >0100: -6 words
+      "       JOC     FAR\n"   // >010C to >020C: +127 words
+      "       BSS     >FE\n"
+      "FAR    JLT     $ - 254\n");  // -128 words
+  ASSERT_TRUE(r.ok) << messages(r);
+  std::vector<uint16_t> w = words(r.image);
+  ASSERT_EQ(w.size(), 8u + 0x7F);
+  EXPECT_EQ(std::vector<uint16_t>(w.begin(), w.begin() + 7),
+            (std::vector<uint16_t>{0x1000, 0x10FE, 0x1302, 0x0460, 0x010A, 0x16FA, 0x187F}));
+  EXPECT_EQ(w.back(), 0x1180);
+}
+
 }  // namespace
 }  // namespace mz7::as::test

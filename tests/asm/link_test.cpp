@@ -100,11 +100,24 @@ TEST(Link, ListingShowsLinkedAddressesAndCode) {
   ASSERT_TRUE(r.ok) << messages(r);
   const std::string& l = r.listing;
   EXPECT_NE(l.find("* main.asm\n"), std::string::npos) << l;
-  EXPECT_NE(l.find("    3 0100  06A0 0112       MAIN   BL      @PUTS\n"), std::string::npos) << l;
-  EXPECT_NE(l.find("    6 010C  07              " ), std::string::npos) << l;
+  EXPECT_NE(l.find("    3 0100  06A0 0112         MAIN   BL      @PUTS\n"), std::string::npos) << l;
+  EXPECT_NE(l.find("    6 010C  07                " ), std::string::npos) << l;
   EXPECT_NE(l.find("* lib.asm\n"), std::string::npos) << l;
-  EXPECT_NE(l.find("    4 0116  011E 0010 0114         DATA    TAB, TAB - COUNT, PUTS + 2\n"), std::string::npos) << l;
-  EXPECT_NE(l.find("    1                              REF     PUTS, COUNT\n"), std::string::npos) << l;
+  EXPECT_NE(l.find("    4 0116  011E 0010 0114           DATA    TAB, TAB - COUNT, PUTS + 2\n"), std::string::npos) << l;
+  EXPECT_NE(l.find("    1                                REF     PUTS, COUNT\n"), std::string::npos) << l;
+  EXPECT_NE(l.find("    6 011E                    TAB    BSS     4\n"), std::string::npos) << l;
+}
+
+TEST(Link, ListingContinuesLongDataAndShowsEquates) {
+  LinkResult r = link({Source{"d.asm", "       DATA    1, 2, 3, 4\n       TEXT    'abcdefgh'\nN      EQU     $ - 2\n"}},
+                       0x0100, true);
+  EXPECT_EQ(r.listing,
+            "* d.asm\n"
+            "    1 0100  0001 0002 0003           DATA    1, 2, 3, 4\n"
+            "      0106  0004\n"
+            "    2 0108  61 62 63 64 65 66        TEXT    'abcdefgh'\n"
+            "      010E  67 68\n"
+            "    3       =010E             N      EQU     $ - 2\n");
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ Module ModuleAssembler::run() {
   size_ = loc_;
   settle_equates();
   pass(2);
+  if (loc_ != size_) report(line_, "internal error: the passes disagree on the module size");
   collect_exports();
+  module_.overflow = overflow_;
   module_.bytes.assign(memory_.begin(), memory_.begin() + std::min<uint32_t>(size_, 0x10000));
   std::stable_sort(module_.diagnostics.begin(), module_.diagnostics.end(),
                    [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
@@ -45,7 +47,7 @@ void ModuleAssembler::pass(int number) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
     ++line_;
-    line_failed_ = false;
+    line_failed_ = failed_lines_.count(line_) > 0;
     statement(line);
   }
 }
@@ -53,29 +55,38 @@ void ModuleAssembler::pass(int number) {
 void ModuleAssembler::statement(std::string_view line) {
   Fields f = split_fields(line);
   start_ = loc_;
-  ListedLine listed{line_, line, false, loc_, 0, false};
-  if (!f.empty) {
-    const Opcode* op = f.mnemonic.empty() ? nullptr : find_opcode(f.mnemonic);
-    if (op && op->form == Form::Equ) {
-      equate(f.label, operand_field(f.rest));
-    } else {
-      if (op && aligns(op->form)) align();
-      start_ = loc_;
-      if (!f.label.empty()) define_label(f.label);
-      listed.has_address = !f.label.empty() || (op && op->form != Form::Def && op->form != Form::Ref &&
-                                                op->form != Form::Idt);
-      if (!op && !f.mnemonic.empty()) error("unknown mnemonic '" + printable(f.mnemonic) + "'");
-      if (op) {
-        std::string_view operands = takes_no_operand(op->form) ? std::string_view{} : operand_field(f.rest);
-        if (op->form >= Form::Def) directive(*op, operands);
-        else instruction(*op, operands);
-        listed.bytes = op->form == Form::Byte || op->form == Form::Text;
-        if (op->form != Form::Bss) listed.size = loc_ - start_;
-      }
-    }
-  }
+  ListedLine listed;
+  listed.line = line_;
+  listed.text = line;
+  if (!f.empty) encode(f, listed);
   listed.offset = start_;
   if (pass_ == 2 && keep_listing_) module_.listing.push_back(listed);
+}
+
+// One statement that is not a comment: align if it must, define its label,
+// then assemble what the mnemonic asks for.
+void ModuleAssembler::encode(const Fields& f, ListedLine& listed) {
+  const Opcode* op = f.mnemonic.empty() ? nullptr : find_opcode(f.mnemonic);
+  if (op && op->form == Form::Equ) {
+    equate(f.label, operand_field(f.rest));
+    if (auto it = symbols_.find(std::string(f.label)); it != symbols_.end() && it->second.line == line_)
+      listed.equ = it->second.value;
+    return;
+  }
+  if (op && aligns(op->form)) align();
+  start_ = loc_;
+  if (!f.label.empty()) define_label(f.label);
+  listed.has_address = !f.label.empty() || (op && op->form != Form::Def && op->form != Form::Ref &&
+                                            op->form != Form::Idt);
+  if (!op) {
+    if (!f.mnemonic.empty()) error("unknown mnemonic '" + printable(f.mnemonic) + "'");
+    return;
+  }
+  std::string_view operands = takes_no_operand(op->form) ? std::string_view{} : operand_field(f.rest);
+  if (is_directive(op->form)) directive(*op, operands);
+  else instruction(*op, operands);
+  listed.bytes = op->form == Form::Byte || op->form == Form::Text;
+  if (op->form != Form::Bss) listed.size = loc_ - start_;
 }
 
 void ModuleAssembler::define_label(std::string_view label) {
@@ -127,7 +138,9 @@ void ModuleAssembler::settle_equates() {
 }
 
 void ModuleAssembler::collect_exports() {
-  for (const auto& [name, line] : defs_) {
+  for (const auto& def : defs_) {
+    const std::string& name = def.first;
+    const int line = def.second;
     auto it = symbols_.find(name);
     if (it == symbols_.end()) {
       report(line, "'" + name + "' is DEF'd but not defined");
@@ -175,6 +188,7 @@ void ModuleAssembler::error(const std::string& message) {
 void ModuleAssembler::error_now(const std::string& message) {
   if (line_failed_) return;  // one message per line: the first says what is wrong
   line_failed_ = true;
+  failed_lines_.insert(line_);
   report(line_, message);
 }
 

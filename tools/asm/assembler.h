@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "line.h"
 #include "module.h"
 #include "opcodes.h"
 
@@ -40,6 +42,7 @@ class ModuleAssembler {
   // passes (assembler.cpp)
   void pass(int number);
   void statement(std::string_view line);
+  void encode(const Fields& fields, ListedLine& listed);
   void define_label(std::string_view label);
   void settle_equates();
   void collect_exports();
@@ -88,6 +91,7 @@ class ModuleAssembler {
   std::vector<uint32_t> bss_sizes_;                // fixed in the first pass
   size_t next_bss_ = 0;
   std::vector<uint8_t> memory_;
+  std::unordered_set<int> failed_lines_;  // lines with a message already
 
   int pass_ = 1;
   int line_ = 0;

@@ -10,7 +10,7 @@ std::string_view trim(std::string_view s) {
 }
 
 bool is_symbol(std::string_view s) {
-  if (s.empty() || !is_symbol_start(s[0])) return false;
+  if (s.empty() || !is_symbol_start(s[0]) || s == "$") return false;  // "$" alone is the location
   for (char c : s)
     if (!is_symbol_char(c)) return false;
   return true;

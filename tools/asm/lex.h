@@ -18,7 +18,7 @@ inline bool is_symbol_char(char c) { return is_symbol_start(c) || is_digit(c); }
 // Strips blanks and tabs at both ends.
 std::string_view trim(std::string_view s);
 
-// True when s is a well-formed symbol name.
+// True when s is a well-formed symbol name ("$" alone is not one).
 bool is_symbol(std::string_view s);
 
 // The number of a workspace register name R0..R15 (either case), if s is one.

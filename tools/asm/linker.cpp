@@ -42,7 +42,7 @@ class Linker {
       placement_.bases.push_back(at);
       if (at + m.bytes.size() > 0x10000 && placement_.fits) {
         placement_.fits = false;
-        error(m.file, 0, "program does not fit in memory");
+        if (!m.overflow) error(m.file, 0, "program does not fit in memory");
       }
       at += uint32_t(m.bytes.size());
     }
@@ -90,6 +90,7 @@ class Linker {
     uint32_t base = placement_.bases[m];
     for (size_t i = 0; i < mod.bytes.size(); ++i) result_.image.memory[base + i] = mod.bytes[i];
     for (const Fixup& f : mod.fixups) {
+      if (f.offset + 2 > mod.bytes.size()) continue;  // only words inside the module
       int64_t value = 0;
       if (!resolve(f.value, m, f.line, value)) continue;
       uint32_t at = base + f.offset;

@@ -1,5 +1,5 @@
 // Listing layout, one source line per line:
-//   LINE ADDR  CODE            SOURCE
+//   LINE ADDR  CODE              SOURCE
 // CODE holds up to three words (or six bytes); longer output continues on
 // lines that carry only the address and the code.
 #include "listing.h"
@@ -30,6 +30,13 @@ std::string code_text(const Image& image, uint32_t at, uint32_t count, bool byte
   return s;
 }
 
+// An equate's value as the program sees it: "=" and the linked address or
+// number, or the external name it stands for.
+std::string equ_text(const Value& v, uint32_t base) {
+  if (v.kind == Value::Kind::Ext) return "=" + v.ext + (v.num ? (v.num > 0 ? "+" : "") + std::to_string(v.num) : "");
+  return "=" + hex4(uint32_t(v.kind == Value::Kind::Rel ? v.num + base : v.num));
+}
+
 std::string pad(std::string s, size_t width) {
   if (s.size() < width) s.append(width - s.size(), ' ');
   return s;
@@ -51,7 +58,8 @@ void list_module(std::string& out, const Module& m, uint32_t base, const Image& 
     uint32_t at = base + l.offset;
     std::string addr = l.has_address ? hex4(at) : "    ";
     uint32_t first = l.size < kPerLine ? l.size : kPerLine;
-    out += num + addr + "  " + pad(code_text(image, at, first, l.bytes), 16) + clean(l.text) + "\n";
+    std::string code = l.equ ? equ_text(*l.equ, base) : code_text(image, at, first, l.bytes);
+    out += num + addr + "  " + pad(code, 18) + clean(l.text) + "\n";
     for (uint32_t done = first; done < l.size; done += kPerLine) {
       uint32_t n = l.size - done < kPerLine ? l.size - done : kPerLine;
       out += "      " + hex4(at + done) + "  " + code_text(image, at + done, n, l.bytes) + "\n";

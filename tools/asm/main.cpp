@@ -1,6 +1,7 @@
 // The mz7-as command: reads the sources, assembles and links them, writes
 // the image and, when asked, the symbol map and the listing.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -83,6 +84,8 @@ bool read_source(const std::string& name, mz7::as::Source& s) {
     s.text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     return true;
   }
+  std::error_code ec;
+  if (std::filesystem::is_directory(name, ec)) return false;
   std::ifstream in(name, std::ios::binary);
   if (!in) return false;
   std::ostringstream text;
@@ -94,7 +97,9 @@ bool read_source(const std::string& name, mz7::as::Source& s) {
 bool write_file(const std::string& name, const std::string& text) {
   std::ofstream out(name, std::ios::binary);
   out << text;
-  return bool(out.flush());
+  if (out.flush()) return true;
+  std::fprintf(stderr, "mz7-as: cannot write %s\n", name.c_str());
+  return false;
 }
 
 }  // namespace
@@ -126,6 +131,5 @@ int main(int argc, char** argv) {
     written = write_file(o.image, image.str()) && written;
     if (!o.map.empty()) written = write_file(o.map, mz7::as::format_map(r.image)) && written;
   }
-  if (!written) std::fprintf(stderr, "mz7-as: cannot write an output file\n");
   return r.ok && written ? 0 : 1;
 }

@@ -40,6 +40,7 @@ struct ListedLine {
   uint32_t offset = 0;  // module offset of the line's first byte
   uint32_t size = 0;    // bytes it produced (0 for BSS: reserved, not listed)
   bool bytes = false;   // list as bytes rather than words
+  std::optional<Value> equ;  // the value an EQU line gives its label
 };
 
 struct Module {
@@ -51,6 +52,7 @@ struct Module {
   int entry_line = 0;
   std::vector<ListedLine> listing;
   std::vector<Diagnostic> diagnostics;
+  bool overflow = false;  // the module alone exceeds memory (already reported)
 };
 
 // Assembles one source; the listing is kept when asked (it refers to the

@@ -33,6 +33,9 @@ struct Opcode {
 // The entry for a mnemonic written in any case; nullptr if unknown.
 const Opcode* find_opcode(std::string_view mnemonic);
 
+// True for the directives (they follow the machine forms in Form).
+inline bool is_directive(Form form) { return form >= Form::Def; }
+
 // True when the statement starts at an even address (instructions, DATA, EVEN).
 bool aligns(Form form);
 

@@ -23,7 +23,7 @@ inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
 inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * n); }
 inline uint16_t fetch(Cpu& c) {
   uint16_t w = rd16(c, c.pc);
-  c.pc = uint16_t(c.pc + 2);
+  c.pc = uint16_t((c.pc & 0xFFFE) + 2);
   return w;
 }
 

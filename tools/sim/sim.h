@@ -82,7 +82,9 @@ class Cpu {
   std::function<void(const Cpu& cpu, uint16_t at, uint16_t opcode)> trace;
 
   // X leaves the instruction it executes here; the next step runs it
-  // instead of fetching. x_at is the address of the X, for messages.
+  // instead of fetching, so X and its instruction are two steps (and an
+  // X that executes itself is stopped by the step limit). x_at is the
+  // address of the X, for messages.
   bool x_pending = false;
   uint16_t x_opcode = 0, x_at = 0;
 };
