@@ -33,6 +33,19 @@ int a, b;
 }
 
 int *self;
+int *pa, *pb;
+
+inc(x)
+int x;
+{
+    return x + 1;
+}
+
+dbl(x)
+int x;
+{
+    return x * 2;
+}
 
 down(n)
 int n;
@@ -65,5 +78,12 @@ main()
     self = down;
     check(7, down(40), 40);
     check(8, add == table[0], 1);
+    /* The call address waits in the one word C$CALL, from before the
+       arguments until the call: a call through an address inside the
+       arguments of another replaces it, so both calls go to dbl. */
+    pa = inc;
+    pb = dbl;
+    check(9, pa(pb(1)), 4);
+    check(10, pa(5), 6);
     return report();
 }
