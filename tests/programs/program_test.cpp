@@ -4,9 +4,6 @@
 // (empty when there is none). NAME.in, when present, is its standard input.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <dirent.h>
-
 #include "spawn.h"
 
 namespace {
@@ -34,16 +31,16 @@ struct Case {
   size_t setting;
 };
 
+// The base names of the programs, from the build's comma-separated list.
 std::vector<std::string> programs() {
   std::vector<std::string> names;
-  if (DIR* d = opendir(MZ7_PROGRAMS_DIR)) {
-    while (dirent* e = readdir(d)) {
-      std::string n = e->d_name;
-      if (n.size() > 2 && n.compare(n.size() - 2, 2, ".c") == 0) names.push_back(n.substr(0, n.size() - 2));
-    }
-    closedir(d);
+  std::string list = MZ7_PROGRAM_LIST;
+  for (size_t start = 0; start < list.size();) {
+    size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    if (comma > start) names.push_back(list.substr(start, comma - start));
+    start = comma + 1;
   }
-  std::sort(names.begin(), names.end());
   return names;
 }
 
