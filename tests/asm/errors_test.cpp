@@ -57,6 +57,7 @@ TEST(Errors, BadLinesAndTheirMessages) {
       {"X      EQU     1\nX      EQU     2\n", "t.asm:2: error: 'X' is defined twice (first on line 1)"},
       {"       DEF     Y\n", "t.asm:1: error: 'Y' is DEF'd but not defined"},
       {"       REF     X\nX      DATA    1\n", "t.asm:2: error: 'X' is REF'd and cannot be defined here"},
+      {"       REF     X\nX      EQU     1\n", "t.asm:2: error: 'X' is REF'd and cannot be defined here"},
       {"X      DATA    1\n       REF     X\n", "t.asm:2: error: 'X' is defined in this module and cannot be REF'd"},
       {"       REF     X\n       DEF     X\n", "t.asm:2: error: 'X' is DEF'd but is a name of another module"},
       {"       DEF     1A\n", "t.asm:1: error: bad name '1A' in DEF"},

@@ -47,6 +47,10 @@ TEST(Link, OriginMovesEveryModule) {
   EXPECT_EQ(r.image.symbols.at("PUTS"), 0x2012);
   EXPECT_EQ(word_at(r.image, 0x2002), 0x2012);
   EXPECT_EQ(word_at(r.image, 0x2014), 0x201E);
+  LinkResult odd = link({kLib}, 0x2001);  // modules start at even addresses
+  ASSERT_TRUE(odd.ok) << messages(odd);
+  EXPECT_EQ(odd.image.low, 0x2002);
+  EXPECT_EQ(odd.image.symbols.at("COUNT"), 0x2002);
 }
 
 TEST(Link, EntryFromAnyModuleElseOrigin) {

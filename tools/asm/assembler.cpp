@@ -138,6 +138,7 @@ void ModuleAssembler::settle_equates() {
 }
 
 void ModuleAssembler::collect_exports() {
+  std::unordered_set<std::string> exported;
   for (const auto& def : defs_) {
     const std::string& name = def.first;
     const int line = def.second;
@@ -146,8 +147,7 @@ void ModuleAssembler::collect_exports() {
       report(line, "'" + name + "' is DEF'd but not defined");
     } else if (it->second.kind == Symbol::Kind::Ref || it->second.value.kind == Value::Kind::Ext) {
       report(line, "'" + name + "' is DEF'd but is a name of another module");
-    } else if (std::none_of(module_.exports.begin(), module_.exports.end(),
-                            [&](const Export& e) { return e.name == name; })) {
+    } else if (exported.insert(name).second) {
       module_.exports.push_back(Export{name, it->second.value, line});
     }
   }

@@ -26,7 +26,10 @@ void ModuleAssembler::equate(std::string_view label, std::string_view operand) {
   std::string name(label);
   if (register_name(label)) return error_now("'" + name + "' is a register name and cannot be redefined");
   if (!is_symbol(label)) return error_now("bad label '" + printable(label) + "'");
-  if (auto it = symbols_.find(name); it != symbols_.end())
+  auto it = symbols_.find(name);
+  if (it != symbols_.end() && it->second.kind == Symbol::Kind::Ref)
+    return error_now("'" + name + "' is REF'd and cannot be defined here");
+  if (it != symbols_.end())
     return error_now("'" + name + "' is defined twice (first on line " + std::to_string(it->second.line) + ")");
   EvalResult r = evaluate(operand, [this](std::string_view n) { return lookup(n); }, start_);
   Symbol sym{Symbol::Kind::Equ, Value::absolute(0), line_, operand, start_};

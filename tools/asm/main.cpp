@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "  --origin ADDR  load address of the first module (default >0100);\n"
     "                 ADDR is decimal, >hex or 0xhex\n"
     "  --help         show this text\n"
-    "FILE - reads standard input. Modules are placed in the order given.\n"
+    "FILE - reads standard input; after -- every argument is a FILE.\n"
+    "Modules are placed in the order given.\n"
     "Exit status: 0 success, 1 errors in the sources, 2 usage errors.\n";
 
 struct Options {
@@ -53,8 +54,17 @@ bool parse_address(const std::string& text, uint16_t& out) {
 
 // 0 when the options are complete, 2 on a usage error, -1 after --help.
 int parse_options(int argc, char** argv, Options& o) {
+  bool only_files = false;  // after "--"
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (only_files || a == "-" || a.empty() || a[0] != '-') {
+      o.files.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      only_files = true;
+      continue;
+    }
     auto value = [&](std::string& into) {
       if (i + 1 >= argc) return false;
       into = argv[++i];
@@ -68,10 +78,8 @@ int parse_options(int argc, char** argv, Options& o) {
       std::string v;
       if (!value(v) || !parse_address(v, o.origin))
         return std::fprintf(stderr, "mz7-as: --origin needs an address 0..65535\n"), 2;
-    } else if (a.size() > 1 && a[0] == '-') {
-      return std::fprintf(stderr, "mz7-as: unknown option %s\n", a.c_str()), 2;
     } else {
-      o.files.push_back(a);
+      return std::fprintf(stderr, "mz7-as: unknown option %s\n", a.c_str()), 2;
     }
   }
   if (o.files.empty()) return std::fprintf(stderr, "mz7-as: no input files (try --help)\n"), 2;
