@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime.h"
 #include "sim/sim.h"
@@ -80,6 +82,10 @@ struct BinaryCase {
   int left, right, want;
 };
 
+void PrintTo(const BinaryCase& c, std::ostream* os) {
+  *os << c.routine << "(" << c.left << ", " << c.right << ") = " << c.want;
+}
+
 class Binary : public testing::TestWithParam<BinaryCase> {};
 
 TEST_P(Binary, ResultStatusAndPop) {
@@ -129,6 +135,69 @@ std::string binary_name(const testing::TestParamInfo<BinaryCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routines, Binary, testing::ValuesIn(binary_cases), binary_name);
+
+// Reference results of the two-operand routines, on 16-bit words.
+int16_t reference(const std::string& r, int16_t a, int16_t b) {
+  uint16_t ua = uint16_t(a), ub = uint16_t(b);
+  if (r == "C$DIV") return a == -32768 && b == -1 ? a : int16_t(a / b);
+  if (r == "C$REM") return b == -1 ? 0 : int16_t(a % b);
+  if (r == "C$ASR") return ub >= 16 ? int16_t(a < 0 ? -1 : 0) : int16_t(a >> ub);
+  if (r == "C$ASL") return ub >= 16 ? 0 : int16_t(uint16_t(ua << ub));
+  if (r == "C$EQ") return a == b;
+  if (r == "C$NE") return a != b;
+  if (r == "C$LT") return a < b;
+  if (r == "C$LE") return a <= b;
+  if (r == "C$GT") return a > b;
+  if (r == "C$GE") return a >= b;
+  if (r == "C$ULT") return ua < ub;
+  if (r == "C$ULE") return ua <= ub;
+  if (r == "C$UGT") return ua > ub;
+  return ua >= ub;  // C$UGE
+}
+
+// Operand pairs from a fixed pseudo-random sequence, with the extremes
+// mixed in; no zero divisors.
+std::vector<std::pair<int16_t, int16_t>> operand_pairs(bool shift) {
+  const int16_t extremes[] = {0, 1, -1, 2, -2, 32767, -32768, 255, 256, 15, 16, 17};
+  std::vector<std::pair<int16_t, int16_t>> pairs;
+  uint32_t seed = 12345;
+  auto next = [&seed] { return uint16_t((seed = seed * 1103515245u + 12345u) >> 16); };
+  for (int16_t a : extremes)
+    for (int16_t b : extremes) pairs.push_back({a, b});
+  for (int i = 0; i < 300; ++i) {
+    int16_t a = int16_t(next()), b = int16_t(next());
+    if (shift) b = int16_t(b & 31);
+    pairs.push_back({a, b});
+  }
+  for (auto& p : pairs)
+    if (p.second == 0 && !shift) p.second = 3;
+  return pairs;
+}
+
+// One program per routine runs it over every pair of a table and stores
+// the results; each is compared with the reference.
+TEST(Runtime, RoutinesAgreeWithTheReferenceOverManyOperands) {
+  for (const char* routine : {"C$DIV", "C$REM", "C$ASR", "C$ASL", "C$EQ", "C$NE", "C$LT", "C$LE", "C$GT",
+                              "C$GE", "C$ULT", "C$ULE", "C$UGT", "C$UGE"}) {
+    std::string r = routine;
+    auto pairs = operand_pairs(r == "C$ASR" || r == "C$ASL");
+    std::string text = "       DEF  MAIN\n       REF  " + r + "\n" +
+                       "MAIN   LI   R6,PAIRS\n       LI   R7,>F000\n       LI   R9," +
+                       std::to_string(pairs.size()) + "\n" +
+                       "LOOP   MOV  *R6+,R8\n       BL   R15\n       MOV  *R6+,R8\n"
+                       "       BL   @" + r + "\n       MOV  R8,*R7+\n       DEC  R9\n       JNE  LOOP\n"
+                       "       CLR  R8\n       B    *R13\nPAIRS\n";
+    for (const auto& [a, b] : pairs) text += "       DATA " + std::to_string(a) + "," + std::to_string(b) + "\n";
+    text += "       END\n";
+    NoHost host;
+    auto cpu = run_main(text, host);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      auto [a, b] = pairs[i];
+      ASSERT_EQ(int16_t(cpu->read_word(uint16_t(RESULT + 2 * i))), reference(r, a, b))
+          << r << " " << a << ", " << b;
+    }
+  }
+}
 
 TEST(Runtime, LogicalNegationSetsStatusFromResult) {
   for (int v : {0, 1, -1, -32768, 255}) {
