@@ -44,8 +44,10 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
   auto cap = std::make_unique<Capture>();
   FILE* out_stream = nullptr;
   FileOpener opener = [&](const char* name, const char* mode) -> FILE* {
-    if (mode[0] == 'w' && std::strcmp(name, OUTPUT_NAME) == 0 && !out_stream)
-      return out_stream = open_capture(*cap);
+    // The output name never reaches the file system: one capture, and
+    // nothing for a second attempt.
+    if (mode[0] == 'w' && std::strcmp(name, OUTPUT_NAME) == 0)
+      return out_stream ? nullptr : (out_stream = open_capture(*cap));
     return std::fopen(name, mode);
   };
 
