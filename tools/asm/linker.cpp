@@ -2,6 +2,7 @@
 // relocatable and external words and jumps, and the entry point.
 #include "linker.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -44,7 +45,7 @@ class Linker {
         placement_.fits = false;
         if (!m.overflow) error(m.file, 0, "program does not fit in memory");
       }
-      at += uint32_t(m.bytes.size());
+      at = std::min<uint32_t>(at + uint32_t(m.bytes.size()), 0x20000);  // no wrap, however many modules
     }
     if (placement_.fits) result_.image.size = at - start;
   }
