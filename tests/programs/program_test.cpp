@@ -22,6 +22,7 @@ const std::vector<Setting>& settings() {
       {"inline_push", {"-p"}},
       {"r_registers_comments", {"-r", "-a"}},
       {"c_text", {"-c"}},
+      {"everything", {"-c", "-a", "-r", "-p"}},
   };
   return all;
 }
