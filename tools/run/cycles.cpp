@@ -30,7 +30,15 @@ std::string base_name(const std::string& path) {
 
 // Returns true when the benchmark ran and reported success.
 bool bench(const std::string& path) {
-  CompileResult c = compile_c({path}, stdin, stderr);
+  // The source goes in as standard input, so the length of its path
+  // does not matter.
+  FILE* src = std::fopen(path.c_str(), "r");
+  if (!src) {
+    std::fprintf(stderr, "mz7-cycles: cannot open '%s'\n", path.c_str());
+    return false;
+  }
+  CompileResult c = compile_c({"-"}, src, stderr);
+  std::fclose(src);
   if (c.status != 0) return false;
   mz7::as::LinkResult link = link_program(base_name(path) + ".asm", c.assembly);
   if (!link.ok) {
