@@ -1,0 +1,7 @@
+/* Included by preproc.c. */
+#define FOUR 4
+
+defsum()
+{
+    return FOUR + 11;
+}

@@ -1,0 +1,84 @@
+// Every C program in this folder, run through the mz7run binary in several
+// compiler settings: its standard output must equal NAME.out, its exit
+// status NAME.status (0 when there is none) and its standard error NAME.err
+// (empty when there is none). NAME.in, when present, is its standard input.
+#include <gtest/gtest.h>
+
+#include "spawn.h"
+
+namespace {
+
+using mz7test::file_exists;
+using mz7test::read_file;
+
+struct Setting {
+  const char* name;
+  std::vector<std::string> flags;
+};
+
+const std::vector<Setting>& settings() {
+  static const std::vector<Setting> all = {
+      {"plain", {}},
+      {"inline_push", {"-p"}},
+      {"r_registers_comments", {"-r", "-a"}},
+      {"c_text", {"-c"}},
+      {"everything", {"-c", "-a", "-r", "-p"}},
+  };
+  return all;
+}
+
+struct Case {
+  std::string program;  // base name, without .c
+  size_t setting;
+};
+
+// The base names of the programs, from the build's comma-separated list.
+std::vector<std::string> programs() {
+  std::vector<std::string> names;
+  std::string list = MZ7_PROGRAM_LIST;
+  for (size_t start = 0; start < list.size();) {
+    size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    if (comma > start) names.push_back(list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return names;
+}
+
+std::vector<Case> cases() {
+  std::vector<Case> all;
+  for (const std::string& p : programs())
+    for (size_t s = 0; s < settings().size(); ++s) all.push_back({p, s});
+  return all;
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.program << " " << settings()[c.setting].name; }
+
+class Program : public testing::TestWithParam<Case> {};
+
+TEST_P(Program, OutputAndStatus) {
+  const Case& c = GetParam();
+  std::string base = std::string(MZ7_PROGRAMS_DIR) + "/" + c.program;
+  std::vector<std::string> args = {MZ7RUN_BINARY};
+  for (const std::string& f : settings()[c.setting].flags) args.push_back(f);
+  args.push_back(c.program + ".c");
+  std::string input = file_exists(base + ".in") ? base + ".in" : "/dev/null";
+
+  // Run in this folder, so that file names stay short and the sources'
+  // include files are found whatever the path of the checkout.
+  mz7test::Outcome o = mz7test::run_command(args, input, MZ7_PROGRAMS_DIR);
+
+  int want_status = file_exists(base + ".status") ? std::stoi(read_file(base + ".status")) : 0;
+  std::string want_err = file_exists(base + ".err") ? read_file(base + ".err") : "";
+  EXPECT_EQ(o.out, read_file(base + ".out"));
+  EXPECT_EQ(o.status, want_status);
+  EXPECT_EQ(o.err, want_err);
+}
+
+std::string case_name(const testing::TestParamInfo<Case>& info) {
+  return info.param.program + "_" + settings()[info.param.setting].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Program, testing::ValuesIn(cases()), case_name);
+
+}  // namespace

@@ -1,0 +1,21 @@
+// The compile step of mz7run: runs the compiler's batch command line in
+// process and keeps its assembly output in memory.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace mz7::run {
+
+struct CompileResult {
+  int status = 0;        // the compiler's exit status: 0 ok, 1 source errors, 2 usage
+  std::string assembly;  // the whole output text
+};
+
+// Compiles with the given compiler arguments (options and the source file,
+// without a program name and without -o). Diagnostics go to err; a source
+// of "-" is read from in.
+CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err);
+
+}  // namespace mz7::run

@@ -1,0 +1,59 @@
+// Link and run: the library around the program, the simulator on the
+// host's streams.
+#include "runner.h"
+
+#include <unistd.h>
+
+#include "runtime.h"
+
+namespace mz7::run {
+
+as::LinkResult link_program(const std::string& name, const std::string& assembly) {
+  as::LinkOptions opts;
+  opts.origin = 0x0100;
+  return as::assemble_and_link(with_runtime({{name, assembly}}), opts);
+}
+
+StreamHost::StreamHost(FILE* in, FILE* out, FILE* err)
+    : in_(in), out_(out), err_(err), interactive_(isatty(fileno(in)) != 0) {}
+
+int StreamHost::get_byte() {
+  if (interactive_) std::fflush(out_);
+  int c = std::getc(in_);
+  return c == EOF ? -1 : c;
+}
+
+void StreamHost::put_byte(int b) { std::putc(b & 0xFF, out_); }
+
+// Standard output is flushed first so that the two streams keep their
+// order on a terminal.
+void StreamHost::put_err_byte(int b) {
+  std::fflush(out_);
+  std::putc(b & 0xFF, err_);
+}
+
+RunOutcome run_image(const Image& image, sim::Host& host, uint64_t max_steps) {
+  auto cpu = std::make_unique<sim::Cpu>();
+  cpu->load(image);
+  RunOutcome r;
+  r.stop = cpu->run(host, max_steps);
+  r.steps = cpu->steps;
+  r.cycles = cpu->cycles;
+  switch (r.stop) {
+    case sim::Stop::Exited:
+      r.status = cpu->exit_status & 0xFF;
+      break;
+    case sim::Stop::StepLimit:
+      r.message = "step limit of " + std::to_string(max_steps) + " instructions reached";
+      break;
+    case sim::Stop::Idle:
+      r.message = "IDLE executed";
+      break;
+    default:
+      r.message = cpu->message.empty() ? "stopped" : cpu->message;
+      break;
+  }
+  return r;
+}
+
+}  // namespace mz7::run

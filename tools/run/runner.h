@@ -1,0 +1,47 @@
+// Linking a compiled program with the run-time library and running it in
+// the simulator, with the program's standard streams on host streams.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "../asm/asm.h"
+#include "../sim/sim.h"
+
+namespace mz7::run {
+
+// Assembles the program's text (named name in diagnostics) and links it
+// with the run-time library at the origin >0100.
+as::LinkResult link_program(const std::string& name, const std::string& assembly);
+
+// The simulator's host trap on three C streams. When the input is a
+// terminal, pending output is flushed before each read, so prompts show.
+class StreamHost : public sim::Host {
+ public:
+  StreamHost(FILE* in, FILE* out, FILE* err);
+  int get_byte() override;
+  void put_byte(int b) override;
+  void put_err_byte(int b) override;
+
+ private:
+  FILE* in_;
+  FILE* out_;
+  FILE* err_;
+  bool interactive_;
+};
+
+struct RunOutcome {
+  sim::Stop stop = sim::Stop::Running;
+  int status = 0;        // the program's exit status, low 8 bits, when Exited
+  uint64_t steps = 0;    // instructions executed
+  uint64_t cycles = 0;   // processor cycles
+  std::string message;   // why the run stopped, when it did not exit
+};
+
+// Loads the image and runs it until it exits or stops, or until max_steps
+// instructions have run.
+RunOutcome run_image(const Image& image, sim::Host& host, uint64_t max_steps);
+
+}  // namespace mz7::run
