@@ -9,6 +9,7 @@
 //   driver/  the run, the summary and the listings
 #pragma once
 #include <cstdint>
+#include <cstddef>
 
 #include "codegen/codegen.h"
 #include "common/limits.h"
@@ -64,6 +65,7 @@ class Compiler {
   // output/writer
   int outbyte(int c);
   void outstr(const char* p);
+  void outrun(const char* p, size_t n);  // no NUL or line feed among them
   void outl(const char* p);
   void ot(const char* p);
   void ol(const char* p);
