@@ -112,11 +112,31 @@ class Compiler {
   void inline_();   // reads the next raw line ("inline" is a C++ keyword)
   int inbyte();
   int inchar();
-  void blanks();
+  // Skips white space, reading further lines as needed. Called before
+  // nearly every token test, mostly where the cursor is already on a
+  // token: that case is decided here without a call.
+  void blanks() {
+    int c = cur_ch();
+    if (c && !white(c)) return;
+    skip_white();
+  }
   int streq(const char* str);
   int astreq(const char* str1, const char* str2, int len);
-  int match(const char* lit);
-  int amatch(const char* lit, int len);
+  // Tests for literal text (match) or a keyword (amatch) after white space
+  // and takes it when it is there. The operator levels try one operator
+  // after another at every operand, and most tries fail on the first
+  // character: that case is decided here without a call.
+  int match(const char* lit) {
+    blanks();
+    if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
+    return take(streq(lit));
+  }
+  int amatch(const char* lit, int len) {
+    blanks();
+    if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
+    return take(astreq(reinterpret_cast<const char*>(sc.line + sc.lptr), lit, len));
+  }
+  int take(int k);   // moves past k matched characters; 1 when k > 0
   int symname(char* sname);
   static int alpha(int c) {
     return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') ? c : 0;
@@ -304,6 +324,7 @@ class Compiler {
   void count_opener(long& ifs, long& dos);
   bool statement_goes_on(long& ifs, long& dos);
   void skip_literal();
+  void skip_white();
   void console_out(FILE* f, int c);
   void read_answer(char* buf);
   int read_piece(FILE* f, char* buf, int max, bool* ended);

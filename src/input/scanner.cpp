@@ -46,7 +46,8 @@ void Compiler::inline_() {
   }
 }
 
-void Compiler::blanks() {
+// The slow part of blanks: white space, or the end of the line.
+void Compiler::skip_white() {
   for (;;) {
     while (white(cur_ch())) get_ch();
     if (cur_ch()) return;
@@ -73,6 +74,8 @@ int Compiler::inchar() {
 int Compiler::streq(const char* str) {
   int k = 0;
   const unsigned char* p = sc.line + sc.lptr;
+  // Most tests fail on the first character.
+  if (p[0] != static_cast<unsigned char>(str[0])) return 0;
   while (str[k]) {
     if (p[k] != static_cast<unsigned char>(str[k])) return 0;
     k++;
@@ -91,24 +94,10 @@ int Compiler::astreq(const char* str1, const char* str2, int len) {
   return k;
 }
 
-int Compiler::match(const char* lit) {
-  blanks();
-  int k = streq(lit);
-  if (k) {
-    sc.lptr += k;
-    return 1;
-  }
-  return 0;
-}
-
-int Compiler::amatch(const char* lit, int len) {
-  blanks();
-  int k = astreq(reinterpret_cast<const char*>(sc.line + sc.lptr), lit, len);
-  if (k) {
-    sc.lptr += k;
-    return 1;
-  }
-  return 0;
+int Compiler::take(int k) {
+  if (!k) return 0;
+  sc.lptr = static_cast<int16_t>(sc.lptr + k);
+  return 1;
 }
 
 // Reads a name; only its first six characters are kept, so a long name met
