@@ -328,6 +328,7 @@ class Compiler {
   void console_out(FILE* f, int c);
   void read_answer(char* buf);
   int read_piece(FILE* f, char* buf, int max, bool* ended);
+  int take_buffered(FILE* f, char* to, int max, bool* ended);
   FILE* open_named(const char* name, const char* mode);
   FILE* open_with_retry(const char* name, const char* mode, char* used);
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
