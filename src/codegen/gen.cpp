@@ -20,11 +20,7 @@ void Compiler::endcomment(const char* text) {
   newline();
 }
 
-void Compiler::instr(const char* mnemonic, const char* operand) {
-  ot(mnemonic);
-  tab();
-  outstr(operand);
-}
+void Compiler::instr(const char* mnemonic, const char* operand) { otfields(mnemonic, operand); }
 
 void Compiler::header() {
   outl(logo);

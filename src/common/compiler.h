@@ -68,6 +68,7 @@ class Compiler {
   void outrun(const char* p, size_t n);  // no NUL or line feed among them
   void outl(const char* p);
   void ot(const char* p);
+  void otfields(const char* a, const char* b);
   void ol(const char* p);
   void tab();
   void newline();

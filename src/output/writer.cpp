@@ -41,6 +41,53 @@ void Compiler::outstr(const char* p) {
   while (*p) outbyte(static_cast<unsigned char>(*p++));
 }
 
+namespace {
+// Copies text up to its end or a line feed, at most max characters;
+// returns how many were copied.
+size_t copy_plain(char* to, const char* p, size_t max) {
+  size_t k = 0;
+  for (char c; k < max && (c = p[k]) != 0 && c != '\n'; ++k) to[k] = c;
+  return k;
+}
+}  // namespace
+
+// The two fields of an instruction line, each after a tab: the same text
+// as ot(a), tab(), outstr(b). Nearly every output line is one, so when
+// both fields go into the block buffer on an ordinary line they are
+// written in one pass; whatever that pass cannot take (a line feed, a long
+// field, the end of the block) is left to the general routines.
+void Compiler::otfields(const char* a, const char* b) {
+  constexpr size_t FIELD = 64;
+  int16_t col = wr.outcol;
+  char* to = col > 0 && col < 900 ? host.block.room(wr.output, 2 * (FIELD + 8)) : nullptr;
+  if (!to) {
+    ot(a);
+    tab();
+    outstr(b);
+    return;
+  }
+  size_t n = static_cast<size_t>(8 - col % 8);
+  memcpy(to, "        ", 8);
+  size_t ka = copy_plain(to + n, a, FIELD);
+  size_t len = n + ka;
+  bool whole_a = a[ka] == 0;
+  if (whole_a) {
+    size_t m = static_cast<size_t>(8 - (col + len) % 8);
+    memcpy(to + len, "        ", 8);
+    len += m;
+    size_t kb = copy_plain(to + len, b, FIELD);
+    len += kb;
+    b += kb;
+  }
+  host.block.commit(len);
+  wr.outcol = static_cast<int16_t>(col + len);
+  if (!whole_a) {
+    outstr(a + ka);
+    tab();
+  }
+  outstr(b);
+}
+
 void Compiler::outl(const char* p) {
   outstr(p);
   newline();
