@@ -7,10 +7,6 @@
 
 namespace mz7 {
 
-const char* Compiler::rx(const char* with_r, const char* bare) const {
-  return opt.rtext == 1 ? with_r : bare;
-}
-
 // Ends an instruction line, with its comment at column 40 when asked for.
 void Compiler::endcomment(const char* text) {
   if (opt.atext == 1 && text) {
@@ -19,8 +15,6 @@ void Compiler::endcomment(const char* text) {
   }
   newline();
 }
-
-void Compiler::instr(const char* mnemonic, const char* operand) { otfields(mnemonic, operand); }
 
 void Compiler::header() {
   outl(logo);
@@ -46,11 +40,13 @@ void Compiler::getmem(const unsigned char* sym) {
     newline();
     instr("MOVB", "@");
     outlbl(name);
-    outl(rx(", *R10", ", *10"));
+    outview(rx(", *R10", ", *10"));
+    newline();
   } else {
     instr("MOV", "@");
     outlbl(name);
-    outl(rx(", R8", ", 8"));
+    outview(rx(", R8", ", 8"));
+    newline();
   }
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
+#include <string_view>
 
 #include "codegen/codegen.h"
 #include "common/limits.h"
@@ -68,7 +69,8 @@ class Compiler {
   void outrun(const char* p, size_t n);  // no NUL or line feed among them
   void outl(const char* p);
   void ot(const char* p);
-  void otfields(const char* a, const char* b);
+  void otfields(std::string_view a, std::string_view b);
+  void outview(std::string_view s);
   void ol(const char* p);
   void tab();
   void newline();
@@ -196,9 +198,13 @@ class Compiler {
   void doublereg();
   void add();
   void clrp();
-  const char* rx(const char* with_r, const char* bare) const;
+  // Register operands with or without R. Views, so that the lengths of
+  // the literal texts are known where they are written.
+  std::string_view rx(std::string_view with_r, std::string_view bare) const {
+    return opt.rtext == 1 ? with_r : bare;
+  }
   void endcomment(const char* text);
-  void instr(const char* mnemonic, const char* operand);
+  void instr(std::string_view mnemonic, std::string_view operand) { otfields(mnemonic, operand); }
 
   // decl/
   int dodeclare(int cls);

@@ -127,7 +127,8 @@ int Compiler::subscript(Lval& lval, int16_t my_ptr) {
   expression();
   needbrack("]");
   if (match("[")) {
-    ot(rx("LI R7,", "LI 7,"));
+    tab();
+    outview(rx("LI R7,", "LI 7,"));
     outdcl(getint(sym + SIZE));
     instr("MPY", rx("R8, R7", "8, 7"));
     newline();
@@ -221,7 +222,8 @@ void Compiler::updn(Lval& lval, int up) {
     instr(ops[up ? 1 : 0][isword(lval)], "");
   }
   if (lval[1]) {
-    outl(rx("*R8", "*8"));
+    outview(rx("*R8", "*8"));
+    newline();
   } else {
     outbyte('@');
     otlbll(name);
