@@ -123,7 +123,13 @@ class Compiler {
     if (c && !white(c)) return;
     skip_white();
   }
-  int streq(const char* str);
+  // Length of str when the line goes on with it at the cursor, else 0.
+  // Most tests fail on the first character, decided here without a call.
+  int streq(const char* str) {
+    if (sc.line[sc.lptr] != static_cast<unsigned char>(str[0]) || !str[0]) return 0;
+    return streq_rest(str);
+  }
+  int streq_rest(const char* str);
   int astreq(const char* str1, const char* str2, int len);
   // Tests for literal text (match) or a keyword (amatch) after white space
   // and takes it when it is there. The operator levels try one operator

@@ -45,14 +45,16 @@ void Compiler::preprocess() {
 }
 
 // Copies a word (a name, a keyword or a number) cut to six characters.
+// The word is read straight off the line rather than through the cursor.
 void Compiler::keepword() {
-  int k = 0;
-  while (alnum(cur_ch())) {
-    int ch = get_ch();
-    if (k < NAMEMAX) pp.msname[k++] = static_cast<char>(ch);
+  const unsigned char* p = sc.line + sc.lptr;
+  int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
+  int n = 0;
+  for (; n < limit && alnum(p[n]); ++n) {
+    if (n < NAMEMAX) pp.msname[n] = static_cast<char>(keepch(p[n]));
   }
-  pp.msname[k] = 0;
-  for (int i = 0; i < k; ++i) keepch(static_cast<unsigned char>(pp.msname[i]));
+  pp.msname[n < NAMEMAX ? n : NAMEMAX] = 0;
+  sc.lptr = static_cast<int16_t>(sc.lptr + n);
 }
 
 // Copies a string or character literal unchanged; an unterminated one is

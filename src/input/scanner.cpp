@@ -71,11 +71,10 @@ int Compiler::inchar() {
   return get_ch();
 }
 
-int Compiler::streq(const char* str) {
-  int k = 0;
+// streq once the first characters agree.
+int Compiler::streq_rest(const char* str) {
+  int k = 1;
   const unsigned char* p = sc.line + sc.lptr;
-  // Most tests fail on the first character.
-  if (p[0] != static_cast<unsigned char>(str[0])) return 0;
   while (str[k]) {
     if (p[k] != static_cast<unsigned char>(str[k])) return 0;
     k++;
