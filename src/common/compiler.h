@@ -67,6 +67,7 @@ class Compiler {
   int outbyte(int c);
   void outstr(const char* p);
   void outrun(const char* p, size_t n);  // no NUL or line feed among them
+  void outshort(const char* p, size_t n);
   void outl(const char* p);
   void ot(const char* p);
   void otfields(std::string_view a, std::string_view b);
@@ -350,6 +351,8 @@ class Compiler {
   void flush_writers();
   void end_output_early(bool to_stdout);
   void comment_skip();
+  void keep_line();
+  void keep_others();
   void copy_literal(int quote, const char* msg);
   void pad(int n);
   void keep_labels(int16_t from);

@@ -3,11 +3,33 @@
 // across lines), literals closed on their line and words cut to six
 // characters. "#define" stores a name and its text; names are not replaced
 // in the text but looked up where a number or a defined name is wanted.
+#include <array>
 #include <cstring>
 
 #include "common/compiler.h"
 
 namespace mz7 {
+
+namespace {
+// What the preprocessor does at each character: a table, so that one look
+// decides it.
+enum CharKind : unsigned char { OTHER, END, BLANK, WORD, QUOTE, SLASH };
+
+constexpr std::array<CharKind, 256> char_kinds() {
+  std::array<CharKind, 256> k{};
+  for (int c = 0; c < 256; ++c) {
+    if (c == 0) k[c] = END;
+    else if (c == ' ' || (c >= 9 && c <= 13)) k[c] = BLANK;
+    else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9'))
+      k[c] = WORD;
+    else if (c == '"' || c == '\'') k[c] = QUOTE;
+    else if (c == '/') k[c] = SLASH;
+    else k[c] = OTHER;
+  }
+  return k;
+}
+constexpr std::array<CharKind, 256> KIND = char_kinds();
+}  // namespace
 
 void Compiler::preprocess() {
   if (sc.cmode != 1) {
@@ -20,28 +42,49 @@ void Compiler::preprocess() {
   sc.cur_lineno = sc.raw_lineno;
   pp.mptr = 0;
   sc.lptr = 0;
-  while (cur_ch()) {
-    int c = cur_ch();
-    if (white(c)) {
-      keepch(' ');
-      while (white(cur_ch())) get_ch();
-    } else if (c == '"') {
-      copy_literal('"', "MISSING \"");
-    } else if (c == '\'') {
-      copy_literal('\'', "MISSING '");
-    } else if (c == '/' && next_ch() == '*') {
-      comment_skip();
-    } else if (alnum(c)) {
-      keepword();
-    } else {
-      keepch(get_ch());
-    }
-  }
+  keep_line();
   keepch(0);
   if (pp.mptr == LINEMAX) errrpt("LINE TOO LONG");
   memcpy(sc.line, pp.mline, LINEMAX + 1);
   sc.line[LINEMAX + 1] = 0;
   sc.lptr = 0;
+}
+
+// The rest of the line as the parsers see it: white space compressed,
+// comments dropped, literals closed, words cut.
+void Compiler::keep_line() {
+  for (;;) {
+    int c = cur_ch();
+    switch (KIND[c]) {
+      case END:
+        return;
+      case BLANK:
+        keepch(' ');
+        while (white(cur_ch())) get_ch();
+        break;
+      case QUOTE:
+        copy_literal(c, c == '"' ? "MISSING \"" : "MISSING '");
+        break;
+      case SLASH:
+        if (next_ch() == '*') comment_skip();
+        else keepch(get_ch());
+        break;
+      case WORD:
+        keepword();
+        break;
+      case OTHER:
+        keep_others();
+        break;
+    }
+  }
+}
+
+// Copies a run of characters that need nothing done to them.
+void Compiler::keep_others() {
+  const unsigned char* p = sc.line;
+  int i = sc.lptr;
+  for (; i < LINESIZE - 1 && KIND[p[i]] == OTHER; ++i) keepch(p[i]);
+  sc.lptr = static_cast<int16_t>(i);
 }
 
 // Copies a word (a name, a keyword or a number) cut to six characters.

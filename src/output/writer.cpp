@@ -26,6 +26,19 @@ void Compiler::outrun(const char* p, size_t n) {
   while (k < n) outbyte(static_cast<unsigned char>(p[k++]));
 }
 
+// A run as outrun, of at most 8 characters, in a buffer that can be read
+// 8 bytes from p: all 8 are stored at once and n of them counted.
+void Compiler::outshort(const char* p, size_t n) {
+  char* to = n <= 8 ? host.block.room(wr.output, 8) : nullptr;
+  if (!to) {
+    outrun(p, n);
+    return;
+  }
+  memcpy(to, p, 8);
+  host.block.commit(n);
+  wr.outcol = static_cast<int16_t>(static_cast<uint16_t>(wr.outcol) + static_cast<uint16_t>(n));
+}
+
 // Copies the text straight into the block buffer up to a line feed or the
 // end, in one pass that also finds the end; what remains goes character by
 // character.
@@ -188,13 +201,14 @@ char* digits(char* end, uint16_t v) {
 
 // Numbers are formed in a small buffer and written as one run.
 int Compiler::outdec(int16_t item) {
-  char buf[8];
-  char* end = buf + sizeof buf;
+  char buf[16] = {};
+  char* end = buf + 8;  // the digits end here; 8 bytes from any start fit
   char* p = digits<10>(end, static_cast<uint16_t>(item < 0 ? -static_cast<int>(item) : item));
   // The most negative value is written without its sign, as 32768.
-  if (item < 0 && item != INT16_MIN) *--p = '-';
-  outrun(p, static_cast<size_t>(end - p));
-  return static_cast<int>(end - p) - (item < 0 && item != INT16_MIN);
+  bool sign = item < 0 && item != INT16_MIN;
+  if (sign) *--p = '-';
+  outshort(p, static_cast<size_t>(end - p));
+  return static_cast<int>(end - p) - sign;
 }
 
 void Compiler::outdcl(int16_t item) {
@@ -203,26 +217,26 @@ void Compiler::outdcl(int16_t item) {
 }
 
 int Compiler::outhex(int16_t item) {
-  char buf[8];
-  char* end = buf + sizeof buf;
+  char buf[16] = {};
+  char* end = buf + 8;
   char* p = digits<16>(end, static_cast<uint16_t>(item));
-  outrun(p, static_cast<size_t>(end - p));
+  outshort(p, static_cast<size_t>(end - p));
   return static_cast<int>(end - p);
 }
 
 // A name in the assembler's form: upper case, '_' as '#' unless kept.
 // Converted a piece at a time into a buffer, then written as a run.
 void Compiler::outlbl(const char* p) {
-  char buf[32];
+  char buf[40] = {};
   while (*p) {
     size_t n = 0;
-    for (; n < sizeof buf && p[n]; ++n) {
+    for (; n < 32 && p[n]; ++n) {
       char c = p[n];
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
       else if (c == '_' && !wr.keep_underscore) c = '#';
       buf[n] = c;
     }
-    outrun(buf, n);
+    outshort(buf, n);
     p += n;
   }
 }
