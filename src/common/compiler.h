@@ -19,6 +19,7 @@
 #include "expr/expr.h"
 #include "host/host.h"
 #include "input/input.h"
+#include "output/fields.h"
 #include "output/output.h"
 #include "stmt/stmt.h"
 #include "symbols/symbols.h"
@@ -211,7 +212,10 @@ class Compiler {
     return opt.rtext == 1 ? with_r : bare;
   }
   void endcomment(const char* text);
-  void instr(std::string_view mnemonic, std::string_view operand) { otfields(mnemonic, operand); }
+  [[gnu::always_inline]] void instr(std::string_view mnemonic, std::string_view operand) {
+    if (!fields::put_fields(host.block, wr.output, wr.outcol, mnemonic, operand))
+      otfields(mnemonic, operand);
+  }
 
   // decl/
   int dodeclare(int cls);

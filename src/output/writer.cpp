@@ -54,89 +54,17 @@ void Compiler::outstr(const char* p) {
   while (*p) outbyte(static_cast<unsigned char>(*p++));
 }
 
-namespace {
-// Whether any byte of x is a line feed (exact: a byte can only borrow
-// from the one below it when that one is a line feed itself).
-constexpr uint64_t LF8 = 0x0A0A0A0A0A0A0A0Aull;
-constexpr uint64_t ONES = 0x0101010101010101ull;
-constexpr uint64_t HIGHS = 0x8080808080808080ull;
-bool any_lf(uint64_t x) {
-  x ^= LF8;
-  return ((x - ONES) & ~x & HIGHS) != 0;
-}
-
-template <typename W>
-W load(const char* p) {
-  W w;
-  memcpy(&w, p, sizeof w);
-  return w;
-}
-
-// Copies s to `to` (which has room for it) and tells whether s held a
-// line feed. Fields are mostly a few characters: those up to 16 are
-// copied as two words that may overlap, reading no byte outside s.
-[[gnu::always_inline]] inline bool copy_field(char* to, std::string_view s) {
-  const char* p = s.data();
-  size_t n = s.size();
-  if (n >= 8 && n <= 16) {
-    uint64_t lo = load<uint64_t>(p), hi = load<uint64_t>(p + n - 8);
-    memcpy(to, &lo, 8);
-    memcpy(to + n - 8, &hi, 8);
-    return any_lf(lo) || any_lf(hi);
-  }
-  if (n >= 4 && n < 8) {
-    uint64_t lo = load<uint32_t>(p), hi = load<uint32_t>(p + n - 4);
-    memcpy(to, p, 4);
-    memcpy(to + n - 4, p + n - 4, 4);
-    // The upper halves are zero: no line feed there.
-    return any_lf(lo | 0xFFFFFFFF00000000ull) || any_lf(hi | 0xFFFFFFFF00000000ull);
-  }
-  if (n > 0 && n < 4) {
-    // The first, middle and last characters cover all of them.
-    char c0 = p[0], c1 = p[n / 2], c2 = p[n - 1];
-    to[0] = c0;
-    to[n / 2] = c1;
-    to[n - 1] = c2;
-    return c0 == '\n' || c1 == '\n' || c2 == '\n';
-  }
-  if (n == 0) return false;
-  memcpy(to, p, n);
-  return memchr(p, '\n', n) != nullptr;
-}
-}  // namespace
-
 // Text of any kind, a character at a time.
 void Compiler::outview(std::string_view s) {
   for (char c : s) outbyte(static_cast<unsigned char>(c));
 }
 
 // The two fields of an instruction line, each after a tab: the same text
-// as tab(), a, tab(), b. Nearly every output line is one, so on an
-// ordinary line, when both fields fit in the block buffer, they are copied
-// there in one pass; only when neither holds a line feed is the copy kept.
-// Everything else goes through the general routines.
+// as tab(), a, tab(), b. The common case is decided by put_fields (inline
+// where the lengths of literal fields are known); the rest goes through
+// the general routines.
 void Compiler::otfields(std::string_view a, std::string_view b) {
-  constexpr size_t FIELD = 64;
-  int16_t col = wr.outcol;
-  char* to = nullptr;
-  if (col > 0 && col < 900 && a.size() <= FIELD && b.size() <= FIELD)
-    to = host.block.room(wr.output, 2 * (FIELD + 8));
-  if (to) {
-    size_t n = static_cast<size_t>(8 - col % 8);
-    memcpy(to, "        ", 8);
-    bool lf = copy_field(to + n, a);
-    size_t len = n + a.size();
-    size_t m = static_cast<size_t>(8 - (col + len) % 8);
-    memcpy(to + len, "        ", 8);
-    len += m;
-    lf = copy_field(to + len, b) || lf;
-    len += b.size();
-    if (!lf) {
-      host.block.commit(len);
-      wr.outcol = static_cast<int16_t>(col + len);
-      return;
-    }
-  }
+  if (fields::put_fields(host.block, wr.output, wr.outcol, a, b)) return;
   tab();
   outview(a);
   tab();
