@@ -75,7 +75,11 @@ class Compiler {
   void outview(std::string_view s);
   void ol(const char* p);
   void tab();
-  void newline();
+  // The line feed, inline: one ends nearly every output line.
+  void newline() {
+    if (host.block.put(wr.output, '\n')) wr.outcol = 1;
+    else outbyte('\n');
+  }
   void comment();
   void outcom(const char* p);
   int outdec(int16_t item);

@@ -29,6 +29,14 @@ int Compiler::nested_heir10(Lval& lval) {
 
 // The prefix operators; returns the level result, or -1 when none follows.
 int Compiler::prefix(Lval& lval) {
+  // Most operands have no prefix operator: one look at the character after
+  // the white space decides that (trying the operators would skip the same
+  // white space and fail on that same character).
+  blanks();
+  switch (cur_ch()) {
+    case '+': case '-': case '~': case '!': case '*': case '&': break;
+    default: return -1;
+  }
   if (match("++") || match("--")) {
     int up = sc.line[sc.lptr - 1] == '+';
     if (!nested_heir10(lval)) {

@@ -103,7 +103,6 @@ void Compiler::tab() {
   while (wr.outcol % 8 != 0) outbyte(' ');
 }
 
-void Compiler::newline() { outbyte('\n'); }
 
 void Compiler::comment() { outbyte('*'); }
 
