@@ -360,7 +360,7 @@ class Compiler {
   void end_output_early(bool to_stdout);
   void comment_skip();
   void keep_line();
-  void keep_others();
+  void keep_run(int kind, bool keep);
   void copy_literal(int quote, const char* msg);
   void pad(int n);
   void keep_labels(int16_t from);

@@ -60,7 +60,7 @@ void Compiler::keep_line() {
         return;
       case BLANK:
         keepch(' ');
-        while (white(cur_ch())) get_ch();
+        keep_run(BLANK, false);
         break;
       case QUOTE:
         copy_literal(c, c == '"' ? "MISSING \"" : "MISSING '");
@@ -73,17 +73,18 @@ void Compiler::keep_line() {
         keepword();
         break;
       case OTHER:
-        keep_others();
+        keep_run(OTHER, true);
         break;
     }
   }
 }
 
-// Copies a run of characters that need nothing done to them.
-void Compiler::keep_others() {
+// Moves past a run of characters of one kind, keeping them or not.
+void Compiler::keep_run(int kind, bool keep) {
   const unsigned char* p = sc.line;
   int i = sc.lptr;
-  for (; i < LINESIZE - 1 && KIND[p[i]] == OTHER; ++i) keepch(p[i]);
+  for (; i < LINESIZE - 1 && KIND[p[i]] == kind; ++i)
+    if (keep) keepch(p[i]);
   sc.lptr = static_cast<int16_t>(i);
 }
 

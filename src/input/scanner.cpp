@@ -104,12 +104,14 @@ int Compiler::take(int k) {
 int Compiler::symname(char* sname) {
   blanks();
   if (!alpha(cur_ch())) return 0;
-  int k = 0;
-  while (alnum(cur_ch())) {
-    int c = get_ch();
-    if (k < NAMEMAX) sname[k++] = static_cast<char>(c);
-  }
-  sname[k] = 0;
+  // The name is read straight off the line rather than through the cursor.
+  const unsigned char* p = sc.line + sc.lptr;
+  int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
+  int n = 0;
+  for (; n < limit && alnum(p[n]); ++n)
+    if (n < NAMEMAX) sname[n] = static_cast<char>(p[n]);
+  sname[n < NAMEMAX ? n : NAMEMAX] = 0;
+  sc.lptr = static_cast<int16_t>(sc.lptr + n);
   return 1;
 }
 
