@@ -125,8 +125,7 @@ class Compiler {
   // nearly every token test, mostly where the cursor is already on a
   // token: that case is decided here without a call.
   void blanks() {
-    int c = cur_ch();
-    if (c && !white(c)) return;
+    if (cur_ch() > ' ') return;  // neither white space nor the end of the line
     skip_white();
   }
   // Length of str when the line goes on with it at the cursor, else 0.
