@@ -280,14 +280,20 @@ class Compiler {
   int nested_heir10(Lval& lval);
   int heir1a(Lval& lval);
   int heir1b(Lval& lval);
+  // The next level is a template argument: a direct call, which the
+  // compiler may inline, instead of one through a pointer per operand.
+  template <Heir heir>
   int dolog(const char* symb, const char* opcode, const char* dropop, const char* endop,
-            Heir heir, Lval& lval);
+            Lval& lval);
   void droptst(int k, const char* opcode, int16_t label, Lval& lval);
-  void operand(Heir heir, Lval& lval2);
+  template <Heir heir>
+  void operand(Lval& lval2);
   struct Combine;
-  int bitlevel(Lval& lval, Heir next, const char* op, const char* twin, const Combine* code,
+  template <Heir next>
+  int bitlevel(Lval& lval, const char* op, const char* twin, const Combine* code,
                int lines);
-  int calllevel(Lval& lval, Heir next, const char* op1, const char* routine1, const char* op2,
+  template <Heir next>
+  int calllevel(Lval& lval, const char* op1, const char* routine1, const char* op2,
                 const char* routine2);
   int heir2(Lval& lval);
   int heir3(Lval& lval);
