@@ -21,12 +21,20 @@ inline bool any_lf(uint64_t x) {
   return ((x - ONES) & ~x & HIGHS) != 0;
 }
 
+// A word of the text at p. Where a literal field is inlined, the compiler
+// also looks at the branches for lengths the field does not have and
+// warns of loads past its end that can never run: those warnings are off
+// here, and copy_field takes a word only when the field holds one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
 template <typename W>
 W load(const char* p) {
   W w;
   memcpy(&w, p, sizeof w);
   return w;
 }
+#pragma GCC diagnostic pop
 
 // Copies s to `to` (which has room for it) and tells whether s held a
 // line feed. Fields are mostly a few characters: those up to 16 are
