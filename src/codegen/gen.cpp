@@ -7,13 +7,10 @@
 
 namespace mz7 {
 
-// Ends an instruction line, with its comment at column 40 when asked for.
-void Compiler::endcomment(const char* text) {
-  if (opt.atext == 1 && text) {
-    while (wr.outcol < 32) tab();
-    ot(text);
-  }
-  newline();
+// The comment of an instruction line, at column 40.
+void Compiler::comment_field(const char* text) {
+  while (wr.outcol < 32) tab();
+  ot(text);
 }
 
 void Compiler::header() {

@@ -214,7 +214,13 @@ class Compiler {
   std::string_view rx(std::string_view with_r, std::string_view bare) const {
     return opt.rtext == 1 ? with_r : bare;
   }
-  void endcomment(const char* text);
+  // Ends an instruction line, with its comment at column 40 when asked
+  // for; inline, as it ends most lines and the comment is rarely asked for.
+  void endcomment(const char* text) {
+    if (opt.atext == 1 && text) comment_field(text);
+    newline();
+  }
+  void comment_field(const char* text);
   [[gnu::always_inline]] void instr(std::string_view mnemonic, std::string_view operand) {
     if (!fields::put_fields(host.block, wr.output, wr.outcol, mnemonic, operand))
       otfields(mnemonic, operand);
