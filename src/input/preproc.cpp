@@ -79,26 +79,40 @@ void Compiler::keep_line() {
   }
 }
 
-// Moves past a run of characters of one kind, keeping them or not.
+// Moves past a run of characters of one kind, keeping them or not. The
+// positions are kept in locals: stores into the line buffers could
+// otherwise stand for any of the compiler's state and force reloads.
 void Compiler::keep_run(int kind, bool keep) {
   const unsigned char* p = sc.line;
+  unsigned char* out = pp.mline;
   int i = sc.lptr;
-  for (; i < LINESIZE - 1 && KIND[p[i]] == kind; ++i)
-    if (keep) keepch(p[i]);
+  int m = pp.mptr;
+  for (; i < LINESIZE - 1 && KIND[p[i]] == kind; ++i) {
+    if (!keep) continue;
+    out[m] = p[i];  // as keepch: the last position takes what overflows
+    if (m < LINEMAX) m++;
+  }
+  pp.mptr = static_cast<int16_t>(m);
   sc.lptr = static_cast<int16_t>(i);
 }
 
 // Copies a word (a name, a keyword or a number) cut to six characters.
 // The word is read straight off the line rather than through the cursor.
 void Compiler::keepword() {
-  const unsigned char* p = sc.line + sc.lptr;
-  int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
-  int n = 0;
-  for (; n < limit && alnum(p[n]); ++n) {
-    if (n < NAMEMAX) pp.msname[n] = static_cast<char>(keepch(p[n]));
+  const unsigned char* p = sc.line;
+  unsigned char* out = pp.mline;
+  int start = sc.lptr;
+  int i = start;
+  int m = pp.mptr;
+  for (; i < LINESIZE - 1 && KIND[p[i]] == WORD; ++i) {
+    if (i - start >= NAMEMAX) continue;
+    pp.msname[i - start] = static_cast<char>(p[i]);
+    out[m] = p[i];
+    if (m < LINEMAX) m++;
   }
-  pp.msname[n < NAMEMAX ? n : NAMEMAX] = 0;
-  sc.lptr = static_cast<int16_t>(sc.lptr + n);
+  pp.msname[i - start < NAMEMAX ? i - start : NAMEMAX] = 0;
+  pp.mptr = static_cast<int16_t>(m);
+  sc.lptr = static_cast<int16_t>(i);
 }
 
 // Copies a string or character literal unchanged; an unterminated one is
