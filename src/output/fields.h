@@ -27,7 +27,6 @@ inline bool any_lf(uint64_t x) {
 // here, and copy_field takes a word only when the field holds one.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
-#pragma GCC diagnostic ignored "-Wstringop-overread"
 template <typename W>
 W load(const char* p) {
   W w;
