@@ -7,23 +7,10 @@
 
 namespace mz7 {
 
-const char* Compiler::rx(const char* with_r, const char* bare) const {
-  return opt.rtext == 1 ? with_r : bare;
-}
-
-// Ends an instruction line, with its comment at column 40 when asked for.
-void Compiler::endcomment(const char* text) {
-  if (opt.atext == 1 && text) {
-    while (wr.outcol < 32) tab();
-    ot(text);
-  }
-  newline();
-}
-
-void Compiler::instr(const char* mnemonic, const char* operand) {
-  ot(mnemonic);
-  tab();
-  outstr(operand);
+// The comment of an instruction line, at column 40.
+void Compiler::comment_field(const char* text) {
+  while (wr.outcol < 32) tab();
+  ot(text);
 }
 
 void Compiler::header() {
@@ -50,11 +37,13 @@ void Compiler::getmem(const unsigned char* sym) {
     newline();
     instr("MOVB", "@");
     outlbl(name);
-    outl(rx(", *R10", ", *10"));
+    outview(rx(", *R10", ", *10"));
+    newline();
   } else {
     instr("MOV", "@");
     outlbl(name);
-    outl(rx(", R8", ", 8"));
+    outview(rx(", R8", ", 8"));
+    newline();
   }
 }
 

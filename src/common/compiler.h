@@ -9,6 +9,8 @@
 //   driver/  the run, the summary and the listings
 #pragma once
 #include <cstdint>
+#include <cstddef>
+#include <string_view>
 
 #include "codegen/codegen.h"
 #include "common/limits.h"
@@ -17,6 +19,7 @@
 #include "expr/expr.h"
 #include "host/host.h"
 #include "input/input.h"
+#include "output/fields.h"
 #include "output/output.h"
 #include "stmt/stmt.h"
 #include "symbols/symbols.h"
@@ -64,11 +67,19 @@ class Compiler {
   // output/writer
   int outbyte(int c);
   void outstr(const char* p);
+  void outrun(const char* p, size_t n);  // no NUL or line feed among them
+  void outshort(const char* p, size_t n);
   void outl(const char* p);
   void ot(const char* p);
+  void otfields(std::string_view a, std::string_view b);
+  void outview(std::string_view s);
   void ol(const char* p);
   void tab();
-  void newline();
+  // The line feed, inline: one ends nearly every output line.
+  void newline() {
+    if (host.block.put(wr.output, '\n')) wr.outcol = 1;
+    else outbyte('\n');
+  }
   void comment();
   void outcom(const char* p);
   int outdec(int16_t item);
@@ -110,11 +121,36 @@ class Compiler {
   void inline_();   // reads the next raw line ("inline" is a C++ keyword)
   int inbyte();
   int inchar();
-  void blanks();
-  int streq(const char* str);
+  // Skips white space, reading further lines as needed. Called before
+  // nearly every token test, mostly where the cursor is already on a
+  // token: that case is decided here without a call.
+  void blanks() {
+    if (cur_ch() > ' ') return;  // neither white space nor the end of the line
+    skip_white();
+  }
+  // Length of str when the line goes on with it at the cursor, else 0.
+  // Most tests fail on the first character, decided here without a call.
+  int streq(const char* str) {
+    if (sc.line[sc.lptr] != static_cast<unsigned char>(str[0]) || !str[0]) return 0;
+    return streq_rest(str);
+  }
+  int streq_rest(const char* str);
   int astreq(const char* str1, const char* str2, int len);
-  int match(const char* lit);
-  int amatch(const char* lit, int len);
+  // Tests for literal text (match) or a keyword (amatch) after white space
+  // and takes it when it is there. The operator levels try one operator
+  // after another at every operand, and most tries fail on the first
+  // character: that case is decided here without a call.
+  int match(const char* lit) {
+    blanks();
+    if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
+    return take(streq(lit));
+  }
+  int amatch(const char* lit, int len) {
+    blanks();
+    if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
+    return take(astreq(reinterpret_cast<const char*>(sc.line + sc.lptr), lit, len));
+  }
+  int take(int k);   // moves past k matched characters; 1 when k > 0
   int symname(char* sname);
   static int alpha(int c) {
     return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') ? c : 0;
@@ -173,9 +209,22 @@ class Compiler {
   void doublereg();
   void add();
   void clrp();
-  const char* rx(const char* with_r, const char* bare) const;
-  void endcomment(const char* text);
-  void instr(const char* mnemonic, const char* operand);
+  // Register operands with or without R. Views, so that the lengths of
+  // the literal texts are known where they are written.
+  std::string_view rx(std::string_view with_r, std::string_view bare) const {
+    return opt.rtext == 1 ? with_r : bare;
+  }
+  // Ends an instruction line, with its comment at column 40 when asked
+  // for; inline, as it ends most lines and the comment is rarely asked for.
+  void endcomment(const char* text) {
+    if (opt.atext == 1 && text) comment_field(text);
+    newline();
+  }
+  void comment_field(const char* text);
+  [[gnu::always_inline]] void instr(std::string_view mnemonic, std::string_view operand) {
+    if (!fields::put_fields(host.block, wr.output, wr.outcol, mnemonic, operand))
+      otfields(mnemonic, operand);
+  }
 
   // decl/
   int dodeclare(int cls);
@@ -237,14 +286,20 @@ class Compiler {
   int nested_heir10(Lval& lval);
   int heir1a(Lval& lval);
   int heir1b(Lval& lval);
+  // The next level is a template argument: a direct call, which the
+  // compiler may inline, instead of one through a pointer per operand.
+  template <Heir heir>
   int dolog(const char* symb, const char* opcode, const char* dropop, const char* endop,
-            Heir heir, Lval& lval);
+            Lval& lval);
   void droptst(int k, const char* opcode, int16_t label, Lval& lval);
-  void operand(Heir heir, Lval& lval2);
+  template <Heir heir>
+  void operand(Lval& lval2);
   struct Combine;
-  int bitlevel(Lval& lval, Heir next, const char* op, const char* twin, const Combine* code,
+  template <Heir next>
+  int bitlevel(Lval& lval, const char* op, const char* twin, const Combine* code,
                int lines);
-  int calllevel(Lval& lval, Heir next, const char* op1, const char* routine1, const char* op2,
+  template <Heir next>
+  int calllevel(Lval& lval, const char* op1, const char* routine1, const char* op2,
                 const char* routine2);
   int heir2(Lval& lval);
   int heir3(Lval& lval);
@@ -302,9 +357,11 @@ class Compiler {
   void count_opener(long& ifs, long& dos);
   bool statement_goes_on(long& ifs, long& dos);
   void skip_literal();
+  void skip_white();
   void console_out(FILE* f, int c);
   void read_answer(char* buf);
   int read_piece(FILE* f, char* buf, int max, bool* ended);
+  int take_buffered(FILE* f, char* to, int max, bool* ended);
   FILE* open_named(const char* name, const char* mode);
   FILE* open_with_retry(const char* name, const char* mode, char* used);
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
@@ -313,6 +370,8 @@ class Compiler {
   void flush_writers();
   void end_output_early(bool to_stdout);
   void comment_skip();
+  void keep_line();
+  void keep_run(int kind, bool keep);
   void copy_literal(int quote, const char* msg);
   void pad(int n);
   void keep_labels(int16_t from);

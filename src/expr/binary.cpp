@@ -6,16 +6,17 @@
 namespace mz7 {
 
 int Compiler::heir1a(Lval& lval) {
-  return dolog("||", "JEQ", "MOV 15,8", "S 8,8", &Compiler::heir1b, lval);
+  return dolog<&Compiler::heir1b>("||", "JEQ", "MOV 15,8", "S 8,8", lval);
 }
 
 int Compiler::heir1b(Lval& lval) {
-  return dolog("&&", "JNE", "S 8, 8", "MOV 15,8", &Compiler::heir2, lval);
+  return dolog<&Compiler::heir2>("&&", "JNE", "S 8, 8", "MOV 15,8", lval);
 }
 
 // chain: operand {symb operand}; leaves at the first deciding operand
+template <Compiler::Heir heir>
 int Compiler::dolog(const char* symb, const char* opcode, const char* dropop, const char* endop,
-                    Heir heir, Lval& lval) {
+                    Lval& lval) {
   int hit = 0;
   int16_t droplab = 0;
   int k;
@@ -56,7 +57,8 @@ void Compiler::droptst(int k, const char* opcode, int16_t label, Lval& lval) {
 // previous operand left there.
 
 // Pushes the left operand and brings the right one into R8.
-void Compiler::operand(Heir heir, Lval& lval2) {
+template <Compiler::Heir heir>
+void Compiler::operand(Lval& lval2) {
   push();
   if ((this->*heir)(lval2)) rvalue(lval2);
 }
@@ -70,7 +72,8 @@ struct Compiler::Combine {
 
 // A bitwise level: op {op operand}, where op is not taken when it is the
 // first character of its doubled, looser twin ("||", "&&").
-int Compiler::bitlevel(Lval& lval, Heir next, const char* op, const char* twin,
+template <Compiler::Heir next>
+int Compiler::bitlevel(Lval& lval, const char* op, const char* twin,
                        const Combine* code, int lines) {
   int k = (this->*next)(lval);
   blanks();
@@ -80,7 +83,7 @@ int Compiler::bitlevel(Lval& lval, Heir next, const char* op, const char* twin,
   for (;;) {
     blanks();
     if ((twin && streq(twin)) || !match(op)) return 0;
-    operand(next, lval2);
+    operand<next>(lval2);
     pop();
     for (int i = 0; i < lines; ++i) {
       instr(code[i].mnemonic, rx(code[i].with_r, code[i].bare));
@@ -91,7 +94,8 @@ int Compiler::bitlevel(Lval& lval, Heir next, const char* op, const char* twin,
 }
 
 // A level of two operators, each combined by a run-time routine.
-int Compiler::calllevel(Lval& lval, Heir next, const char* op1, const char* routine1,
+template <Compiler::Heir next>
+int Compiler::calllevel(Lval& lval, const char* op1, const char* routine1,
                         const char* op2, const char* routine2) {
   int k = (this->*next)(lval);
   blanks();
@@ -103,7 +107,7 @@ int Compiler::calllevel(Lval& lval, Heir next, const char* op1, const char* rout
     if (match(op1)) routine = routine1;
     else if (match(op2)) routine = routine2;
     else return 0;
-    operand(next, lval2);
+    operand<next>(lval2);
     pop();
     dcall(routine);
   }
@@ -112,24 +116,24 @@ int Compiler::calllevel(Lval& lval, Heir next, const char* op1, const char* rout
 // or: xor {"|" xor}
 int Compiler::heir2(Lval& lval) {
   static const Combine code[] = {{"SOC", "*R14+, R8", "*14+, 8"}};
-  return bitlevel(lval, &Compiler::heir3, "|", "||", code, 1);
+  return bitlevel<&Compiler::heir3>(lval, "|", "||", code, 1);
 }
 
 // xor: and {"^" and}
 int Compiler::heir3(Lval& lval) {
   static const Combine code[] = {{"XOR", "*R14+, R8", "*14+, 8"}};
-  return bitlevel(lval, &Compiler::heir4, "^", nullptr, code, 1);
+  return bitlevel<&Compiler::heir4>(lval, "^", nullptr, code, 1);
 }
 
 // and: equality {"&" equality}; the complemented left operand clears bits
 int Compiler::heir4(Lval& lval) {
   static const Combine code[] = {{"INV", "*R14", "*14"}, {"SZC", "*R14+, R8", "*14+, 8"}};
-  return bitlevel(lval, &Compiler::heir5, "&", "&&", code, 2);
+  return bitlevel<&Compiler::heir5>(lval, "&", "&&", code, 2);
 }
 
 // equality: relation {("==" | "!=") relation}
 int Compiler::heir5(Lval& lval) {
-  return calllevel(lval, &Compiler::heir6, "==", "EQ", "!=", "NE");
+  return calllevel<&Compiler::heir6>(lval, "==", "EQ", "!=", "NE");
 }
 
 // relation: shift {("<=" | ">=" | "<" | ">") shift}
@@ -146,7 +150,7 @@ int Compiler::heir6(Lval& lval) {
     else if (streq("<") && !streq("<<")) { inbyte(); op = 2; }
     else if (streq(">") && !streq(">>")) { inbyte(); op = 3; }
     else return 0;
-    operand(&Compiler::heir7, lval2);
+    operand<&Compiler::heir7>(lval2);
     pop();
     static const char* const sgn[] = {"LE", "GE", "LT", "GT"};
     static const char* const uns[] = {"ULE", "UGE", "ULT", "UGT"};
@@ -156,7 +160,7 @@ int Compiler::heir6(Lval& lval) {
 
 // shift: additive {(">>" | "<<") additive}
 int Compiler::heir7(Lval& lval) {
-  return calllevel(lval, &Compiler::heir8, ">>", "ASR", "<<", "ASL");
+  return calllevel<&Compiler::heir8>(lval, ">>", "ASR", "<<", "ASL");
 }
 
 // additive: term {("+" | "-") term}; an int pointer on the left scales
@@ -168,12 +172,12 @@ int Compiler::heir8(Lval& lval) {
   Lval lval2;
   for (;;) {
     if (match("+")) {
-      operand(&Compiler::heir9, lval2);
+      operand<&Compiler::heir9>(lval2);
       if (isword(lval)) doublereg();
       pop();
       add();
     } else if (match("-")) {
-      operand(&Compiler::heir9, lval2);
+      operand<&Compiler::heir9>(lval2);
       if (isword(lval) && !isword(lval2)) doublereg();
       pop();
       instr("S", rx("*R14+, R8", "*14+, 8"));
@@ -207,7 +211,7 @@ int Compiler::heir9(Lval& lval) {
   Lval lval2;
   for (;;) {
     if (match("*")) {
-      operand(&Compiler::nested_heir9, lval2);
+      operand<&Compiler::nested_heir9>(lval2);
       pop();
       instr("MPY", rx("*R14+, R8", "*14+, 8"));
       newline();
@@ -215,11 +219,11 @@ int Compiler::heir9(Lval& lval) {
       newline();
       gen.needst = 0;
     } else if (match("/")) {
-      operand(&Compiler::heir10, lval2);
+      operand<&Compiler::heir10>(lval2);
       pop();
       dcall("DIV");
     } else if (match("%")) {
-      operand(&Compiler::heir10, lval2);
+      operand<&Compiler::heir10>(lval2);
       pop();
       dcall("REM");
     } else {

@@ -29,6 +29,14 @@ int Compiler::nested_heir10(Lval& lval) {
 
 // The prefix operators; returns the level result, or -1 when none follows.
 int Compiler::prefix(Lval& lval) {
+  // Most operands have no prefix operator: one look at the character after
+  // the white space decides that (trying the operators would skip the same
+  // white space and fail on that same character).
+  blanks();
+  switch (cur_ch()) {
+    case '+': case '-': case '~': case '!': case '*': case '&': break;
+    default: return -1;
+  }
   if (match("++") || match("--")) {
     int up = sc.line[sc.lptr - 1] == '+';
     if (!nested_heir10(lval)) {
@@ -127,7 +135,8 @@ int Compiler::subscript(Lval& lval, int16_t my_ptr) {
   expression();
   needbrack("]");
   if (match("[")) {
-    ot(rx("LI R7,", "LI 7,"));
+    tab();
+    outview(rx("LI R7,", "LI 7,"));
     outdcl(getint(sym + SIZE));
     instr("MPY", rx("R8, R7", "8, 7"));
     newline();
@@ -221,7 +230,8 @@ void Compiler::updn(Lval& lval, int up) {
     instr(ops[up ? 1 : 0][isword(lval)], "");
   }
   if (lval[1]) {
-    outl(rx("*R8", "*8"));
+    outview(rx("*R8", "*8"));
+    newline();
   } else {
     outbyte('@');
     otlbll(name);

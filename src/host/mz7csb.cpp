@@ -36,6 +36,10 @@ int Compiler::read_piece(FILE* f, char* buf, int max, bool* ended) {
   int n = 0;
   *ended = false;
   while (n < max - 1) {
+    int k = take_buffered(f, buf + n, max - 1 - n, ended);
+    n += k;
+    if (*ended) break;
+    if (k) continue;
     int c = getc_unlocked(f);  // the compiler is the stream's only user
     if (c == EOF) break;
     buf[n++] = static_cast<char>(c);
@@ -46,6 +50,31 @@ int Compiler::read_piece(FILE* f, char* buf, int max, bool* ended) {
   }
   buf[n] = 0;
   return n;
+}
+
+// Takes up to max bytes, up to and including a line feed, straight out of
+// the stream's buffer, with one search and one copy instead of a call per
+// byte; returns how many (0 when the buffer is empty, and then the caller
+// reads a byte, which refills it and sees the end or an error as before).
+// Only the C library of this host shows its buffer; elsewhere every byte
+// goes the slow way.
+int Compiler::take_buffered(FILE* f, char* to, int max, bool* ended) {
+#ifdef __GLIBC__
+  const char* from = f->_IO_read_ptr;
+  ptrdiff_t have = f->_IO_read_end - from;
+  if (!from || have <= 0) return 0;
+  size_t n = have < max ? static_cast<size_t>(have) : static_cast<size_t>(max);
+  if (const void* nl = memchr(from, '\n', n)) {
+    n = static_cast<size_t>(static_cast<const char*>(nl) - from) + 1;
+    *ended = true;
+  }
+  memcpy(to, from, n);
+  f->_IO_read_ptr += n;
+  return static_cast<int>(n);
+#else
+  (void)f, (void)to, (void)max, (void)ended;
+  return 0;
+#endif
 }
 
 int16_t Compiler::tigets(char* str, int max) {

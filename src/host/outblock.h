@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace mz7 {
@@ -40,6 +41,22 @@ class OutBlock {
     return buf_.get() + len_;
   }
   void commit(size_t n) { len_ += n; }
+
+  // Copies as much of p[0..n) of `unit` as the block has room for and
+  // returns how much that was (0 when the block holds another unit's text).
+  size_t write(int16_t unit, const char* p, size_t n) {
+    if (unit != unit_) return 0;
+    size_t k = SIZE - len_ < n ? SIZE - len_ : n;
+    // Most runs are a few characters: a loop is cheaper than a call.
+    char* to = buf_.get() + len_;
+    if (k <= 16) {
+      for (size_t i = 0; i < k; ++i) to[i] = p[i];
+    } else {
+      memcpy(to, p, k);
+    }
+    len_ += k;
+    return k;
+  }
 
   // Hands the gathered text to the stream; false when it was not all written.
   bool spill() {

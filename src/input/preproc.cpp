@@ -3,11 +3,33 @@
 // across lines), literals closed on their line and words cut to six
 // characters. "#define" stores a name and its text; names are not replaced
 // in the text but looked up where a number or a defined name is wanted.
+#include <array>
 #include <cstring>
 
 #include "common/compiler.h"
 
 namespace mz7 {
+
+namespace {
+// What the preprocessor does at each character: a table, so that one look
+// decides it.
+enum CharKind : unsigned char { OTHER, END, BLANK, WORD, QUOTE, SLASH };
+
+constexpr std::array<CharKind, 256> char_kinds() {
+  std::array<CharKind, 256> k{};
+  for (int c = 0; c < 256; ++c) {
+    if (c == 0) k[c] = END;
+    else if (c == ' ' || (c >= 9 && c <= 13)) k[c] = BLANK;
+    else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9'))
+      k[c] = WORD;
+    else if (c == '"' || c == '\'') k[c] = QUOTE;
+    else if (c == '/') k[c] = SLASH;
+    else k[c] = OTHER;
+  }
+  return k;
+}
+constexpr std::array<CharKind, 256> KIND = char_kinds();
+}  // namespace
 
 void Compiler::preprocess() {
   if (sc.cmode != 1) {
@@ -20,23 +42,7 @@ void Compiler::preprocess() {
   sc.cur_lineno = sc.raw_lineno;
   pp.mptr = 0;
   sc.lptr = 0;
-  while (cur_ch()) {
-    int c = cur_ch();
-    if (white(c)) {
-      keepch(' ');
-      while (white(cur_ch())) get_ch();
-    } else if (c == '"') {
-      copy_literal('"', "MISSING \"");
-    } else if (c == '\'') {
-      copy_literal('\'', "MISSING '");
-    } else if (c == '/' && next_ch() == '*') {
-      comment_skip();
-    } else if (alnum(c)) {
-      keepword();
-    } else {
-      keepch(get_ch());
-    }
-  }
+  keep_line();
   keepch(0);
   if (pp.mptr == LINEMAX) errrpt("LINE TOO LONG");
   memcpy(sc.line, pp.mline, LINEMAX + 1);
@@ -44,15 +50,69 @@ void Compiler::preprocess() {
   sc.lptr = 0;
 }
 
-// Copies a word (a name, a keyword or a number) cut to six characters.
-void Compiler::keepword() {
-  int k = 0;
-  while (alnum(cur_ch())) {
-    int ch = get_ch();
-    if (k < NAMEMAX) pp.msname[k++] = static_cast<char>(ch);
+// The rest of the line as the parsers see it: white space compressed,
+// comments dropped, literals closed, words cut.
+void Compiler::keep_line() {
+  for (;;) {
+    int c = cur_ch();
+    switch (KIND[c]) {
+      case END:
+        return;
+      case BLANK:
+        keepch(' ');
+        keep_run(BLANK, false);
+        break;
+      case QUOTE:
+        copy_literal(c, c == '"' ? "MISSING \"" : "MISSING '");
+        break;
+      case SLASH:
+        if (next_ch() == '*') comment_skip();
+        else keepch(get_ch());
+        break;
+      case WORD:
+        keepword();
+        break;
+      case OTHER:
+        keep_run(OTHER, true);
+        break;
+    }
   }
-  pp.msname[k] = 0;
-  for (int i = 0; i < k; ++i) keepch(static_cast<unsigned char>(pp.msname[i]));
+}
+
+// Moves past a run of characters of one kind, keeping them or not. The
+// positions are kept in locals: stores into the line buffers could
+// otherwise stand for any of the compiler's state and force reloads.
+void Compiler::keep_run(int kind, bool keep) {
+  const unsigned char* p = sc.line;
+  unsigned char* out = pp.mline;
+  int i = sc.lptr;
+  int m = pp.mptr;
+  for (; i < LINESIZE - 1 && KIND[p[i]] == kind; ++i) {
+    if (!keep) continue;
+    out[m] = p[i];  // as keepch: the last position takes what overflows
+    if (m < LINEMAX) m++;
+  }
+  pp.mptr = static_cast<int16_t>(m);
+  sc.lptr = static_cast<int16_t>(i);
+}
+
+// Copies a word (a name, a keyword or a number) cut to six characters.
+// The word is read straight off the line rather than through the cursor.
+void Compiler::keepword() {
+  const unsigned char* p = sc.line;
+  unsigned char* out = pp.mline;
+  int start = sc.lptr;
+  int i = start;
+  int m = pp.mptr;
+  for (; i < LINESIZE - 1 && KIND[p[i]] == WORD; ++i) {
+    if (i - start >= NAMEMAX) continue;
+    pp.msname[i - start] = static_cast<char>(p[i]);
+    out[m] = p[i];
+    if (m < LINEMAX) m++;
+  }
+  pp.msname[i - start < NAMEMAX ? i - start : NAMEMAX] = 0;
+  pp.mptr = static_cast<int16_t>(m);
+  sc.lptr = static_cast<int16_t>(i);
 }
 
 // Copies a string or character literal unchanged; an unterminated one is

@@ -46,7 +46,8 @@ void Compiler::inline_() {
   }
 }
 
-void Compiler::blanks() {
+// The slow part of blanks: white space, or the end of the line.
+void Compiler::skip_white() {
   for (;;) {
     while (white(cur_ch())) get_ch();
     if (cur_ch()) return;
@@ -70,8 +71,9 @@ int Compiler::inchar() {
   return get_ch();
 }
 
-int Compiler::streq(const char* str) {
-  int k = 0;
+// streq once the first characters agree.
+int Compiler::streq_rest(const char* str) {
+  int k = 1;
   const unsigned char* p = sc.line + sc.lptr;
   while (str[k]) {
     if (p[k] != static_cast<unsigned char>(str[k])) return 0;
@@ -91,24 +93,10 @@ int Compiler::astreq(const char* str1, const char* str2, int len) {
   return k;
 }
 
-int Compiler::match(const char* lit) {
-  blanks();
-  int k = streq(lit);
-  if (k) {
-    sc.lptr += k;
-    return 1;
-  }
-  return 0;
-}
-
-int Compiler::amatch(const char* lit, int len) {
-  blanks();
-  int k = astreq(reinterpret_cast<const char*>(sc.line + sc.lptr), lit, len);
-  if (k) {
-    sc.lptr += k;
-    return 1;
-  }
-  return 0;
+int Compiler::take(int k) {
+  if (!k) return 0;
+  sc.lptr = static_cast<int16_t>(sc.lptr + k);
+  return 1;
 }
 
 // Reads a name; only its first six characters are kept, so a long name met
@@ -116,12 +104,14 @@ int Compiler::amatch(const char* lit, int len) {
 int Compiler::symname(char* sname) {
   blanks();
   if (!alpha(cur_ch())) return 0;
-  int k = 0;
-  while (alnum(cur_ch())) {
-    int c = get_ch();
-    if (k < NAMEMAX) sname[k++] = static_cast<char>(c);
-  }
-  sname[k] = 0;
+  // The name is read straight off the line rather than through the cursor.
+  const unsigned char* p = sc.line + sc.lptr;
+  int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
+  int n = 0;
+  for (; n < limit && alnum(p[n]); ++n)
+    if (n < NAMEMAX) sname[n] = static_cast<char>(p[n]);
+  sname[n < NAMEMAX ? n : NAMEMAX] = 0;
+  sc.lptr = static_cast<int16_t>(sc.lptr + n);
   return 1;
 }
 

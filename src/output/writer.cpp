@@ -16,28 +16,59 @@ int Compiler::outbyte(int c) {
   return c;
 }
 
-namespace {
-// Columns of an ordinary line, where a run of characters without a line
-// feed moves the column by its length.
-bool plain_column(int16_t col) { return col > 0 && col < 1000; }
-}  // namespace
+// A run of n characters, none of them NUL or a line feed: the column
+// moves on by n, with 16-bit wrap-around as outbyte moves it. What does not
+// fit in the output's block buffer (the end of a block, another unit) goes
+// through outbyte.
+void Compiler::outrun(const char* p, size_t n) {
+  size_t k = host.block.write(wr.output, p, n);
+  wr.outcol = static_cast<int16_t>(static_cast<uint16_t>(wr.outcol) + static_cast<uint16_t>(k));
+  while (k < n) outbyte(static_cast<unsigned char>(p[k++]));
+}
 
-// Copies the text straight into the output's block buffer up to a line
-// feed or the end; what remains goes character by character.
+// A run as outrun, of at most 8 characters, in a buffer that can be read
+// 8 bytes from p: all 8 are stored at once and n of them counted.
+void Compiler::outshort(const char* p, size_t n) {
+  char* to = n <= 8 ? host.block.room(wr.output, 8) : nullptr;
+  if (!to) {
+    outrun(p, n);
+    return;
+  }
+  memcpy(to, p, 8);
+  host.block.commit(n);
+  wr.outcol = static_cast<int16_t>(static_cast<uint16_t>(wr.outcol) + static_cast<uint16_t>(n));
+}
+
+// Copies the text straight into the block buffer up to a line feed or the
+// end, in one pass that also finds the end; what remains goes character by
+// character.
 void Compiler::outstr(const char* p) {
-  constexpr size_t RUN = 255;
-  char* to = plain_column(wr.outcol) ? host.block.room(wr.output, RUN) : nullptr;
-  if (to) {
+  constexpr size_t RUN = 256;
+  if (char* to = host.block.room(wr.output, RUN)) {
     size_t k = 0;
-    while (k < RUN && p[k] && p[k] != '\n') {
-      to[k] = p[k];
-      k++;
-    }
+    for (char c; k < RUN && (c = p[k]) != 0 && c != '\n'; ++k) to[k] = c;
     host.block.commit(k);
-    wr.outcol = static_cast<int16_t>(wr.outcol + k);
+    wr.outcol = static_cast<int16_t>(static_cast<uint16_t>(wr.outcol) + static_cast<uint16_t>(k));
     p += k;
   }
   while (*p) outbyte(static_cast<unsigned char>(*p++));
+}
+
+// Text of any kind, a character at a time.
+void Compiler::outview(std::string_view s) {
+  for (char c : s) outbyte(static_cast<unsigned char>(c));
+}
+
+// The two fields of an instruction line, each after a tab: the same text
+// as tab(), a, tab(), b. The common case is decided by put_fields (inline
+// where the lengths of literal fields are known); the rest goes through
+// the general routines.
+void Compiler::otfields(std::string_view a, std::string_view b) {
+  if (fields::put_fields(host.block, wr.output, wr.outcol, a, b)) return;
+  tab();
+  outview(a);
+  tab();
+  outview(b);
 }
 
 void Compiler::outl(const char* p) {
@@ -55,14 +86,16 @@ void Compiler::ol(const char* p) {
   newline();
 }
 
-// A blank, then blanks up to the next tab stop.
+// A blank, then blanks up to the next tab stop. On an ordinary line all
+// eight blanks are stored at once and only those up to the stop counted.
 void Compiler::tab() {
-  if (plain_column(wr.outcol)) {
-    int n = 8 - wr.outcol % 8;
-    if (char* to = host.block.room(wr.output, n)) {
-      for (int k = 0; k < n; ++k) to[k] = ' ';
-      host.block.commit(n);
-      wr.outcol = static_cast<int16_t>(wr.outcol + n);
+  int16_t col = wr.outcol;
+  if (col > 0 && col < 1000) {
+    int n = 8 - col % 8;
+    if (char* to = host.block.room(wr.output, 8)) {
+      memcpy(to, "        ", 8);
+      host.block.commit(static_cast<size_t>(n));
+      wr.outcol = static_cast<int16_t>(col + n);
       return;
     }
   }
@@ -70,7 +103,6 @@ void Compiler::tab() {
   while (wr.outcol % 8 != 0) outbyte(' ');
 }
 
-void Compiler::newline() { outbyte('\n'); }
 
 void Compiler::comment() { outbyte('*'); }
 
@@ -81,33 +113,29 @@ void Compiler::outcom(const char* p) {
 }
 
 namespace {
-// The digits of a positive value, most significant first; returns their count.
-int pd_body(Compiler& c, uint16_t v) {
-  if (v == 0) return 0;
-  int n = pd_body(c, v / 10);
-  c.outbyte('0' + v % 10);
-  return n + 1;
-}
-
-int ph_body(Compiler& c, uint16_t v) {
-  if (v == 0) return 0;
-  int n = ph_body(c, v >> 4);
-  c.outbyte("0123456789ABCDEF"[v & 15]);
-  return n + 1;
+// Writes the digits of v in the base at the end of buf (which has room
+// for 17), most significant first; returns where they begin.
+template <unsigned base>
+char* digits(char* end, uint16_t v) {
+  char* p = end;
+  do {
+    *--p = "0123456789ABCDEF"[v % base];
+    v = static_cast<uint16_t>(v / base);
+  } while (v);
+  return p;
 }
 }  // namespace
 
+// Numbers are formed in a small buffer and written as one run.
 int Compiler::outdec(int16_t item) {
-  if (item == 0) {
-    outbyte('0');
-    return 1;
-  }
-  if (item == INT16_MIN) return pd_body(*this, 32768);
-  if (item < 0) {
-    outbyte('-');
-    return pd_body(*this, static_cast<uint16_t>(-item));
-  }
-  return pd_body(*this, static_cast<uint16_t>(item));
+  char buf[16] = {};
+  char* end = buf + 8;  // the digits end here; 8 bytes from any start fit
+  char* p = digits<10>(end, static_cast<uint16_t>(item < 0 ? -static_cast<int>(item) : item));
+  // The most negative value is written without its sign, as 32768.
+  bool sign = item < 0 && item != INT16_MIN;
+  if (sign) *--p = '-';
+  outshort(p, static_cast<size_t>(end - p));
+  return static_cast<int>(end - p) - sign;
 }
 
 void Compiler::outdcl(int16_t item) {
@@ -116,19 +144,27 @@ void Compiler::outdcl(int16_t item) {
 }
 
 int Compiler::outhex(int16_t item) {
-  if (item == 0) {
-    outbyte('0');
-    return 1;
-  }
-  return ph_body(*this, static_cast<uint16_t>(item));
+  char buf[16] = {};
+  char* end = buf + 8;
+  char* p = digits<16>(end, static_cast<uint16_t>(item));
+  outshort(p, static_cast<size_t>(end - p));
+  return static_cast<int>(end - p);
 }
 
+// A name in the assembler's form: upper case, '_' as '#' unless kept.
+// Converted a piece at a time into a buffer, then written as a run.
 void Compiler::outlbl(const char* p) {
-  for (; *p; ++p) {
-    int c = static_cast<unsigned char>(*p);
-    if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
-    else if (c == '_' && !wr.keep_underscore) c = '#';
-    outbyte(c);
+  char buf[40] = {};
+  while (*p) {
+    size_t n = 0;
+    for (; n < 32 && p[n]; ++n) {
+      char c = p[n];
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      else if (c == '_' && !wr.keep_underscore) c = '#';
+      buf[n] = c;
+    }
+    outshort(buf, n);
+    p += n;
   }
 }
 
