@@ -9,4 +9,5 @@ main()
     for (i = 0; i < LEN; i++)
         putchar(msg[i]);
     putchar('\n');
+    return 0;
 }
