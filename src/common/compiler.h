@@ -282,8 +282,14 @@ class Compiler {
   int setl2(Lval& lval, const unsigned char* sym);
   unsigned char* lsym(Lval& lval);
   bool room_to_nest();
-  int nested_heir9(Lval& lval);
-  int nested_heir10(Lval& lval);
+  // A level one deeper in the nesting, as long as there is room for it:
+  // the operand of a prefix operator, the right operand of "*".
+  template <Heir heir>
+  int nested(Lval& lval) {
+    if (!room_to_nest()) return 0;
+    Nesting n(ex.depth);
+    return (this->*heir)(lval);
+  }
   int heir1a(Lval& lval);
   int heir1b(Lval& lval);
   // The next level is a template argument: a direct call, which the

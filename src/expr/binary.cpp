@@ -195,13 +195,6 @@ int Compiler::heir8(Lval& lval) {
   }
 }
 
-// The right operand of "*", a term of its own: one level deeper.
-int Compiler::nested_heir9(Lval& lval) {
-  if (!room_to_nest()) return 0;
-  Nesting n(ex.depth);
-  return heir9(lval);
-}
-
 // term: unary {("*" term) | ("/" | "%") unary}; "*" takes in what follows
 int Compiler::heir9(Lval& lval) {
   int k = heir10(lval);
@@ -211,7 +204,7 @@ int Compiler::heir9(Lval& lval) {
   Lval lval2;
   for (;;) {
     if (match("*")) {
-      operand<&Compiler::nested_heir9>(lval2);
+      operand<&Compiler::nested<&Compiler::heir9>>(lval2);
       pop();
       instr("MPY", rx("*R14+, R8", "*14+, 8"));
       newline();

@@ -20,13 +20,6 @@ int Compiler::heir10(Lval& lval) {
   return 0;
 }
 
-// The operand of a prefix operator: one level deeper.
-int Compiler::nested_heir10(Lval& lval) {
-  if (!room_to_nest()) return 0;
-  Nesting n(ex.depth);
-  return heir10(lval);
-}
-
 // The prefix operators; returns the level result, or -1 when none follows.
 int Compiler::prefix(Lval& lval) {
   // Most operands have no prefix operator: one look at the character after
@@ -39,7 +32,7 @@ int Compiler::prefix(Lval& lval) {
   }
   if (match("++") || match("--")) {
     int up = sc.line[sc.lptr - 1] == '+';
-    if (!nested_heir10(lval)) {
+    if (!nested<&Compiler::heir10>(lval)) {
       needlval();
       return 0;
     }
@@ -48,7 +41,7 @@ int Compiler::prefix(Lval& lval) {
   }
   if (match("-") || match("~") || match("!")) {
     int op = sc.line[sc.lptr - 1];
-    if (nested_heir10(lval)) rvalue(lval);
+    if (nested<&Compiler::heir10>(lval)) rvalue(lval);
     if (op == '!') {
       dcall("LNEG");
       return 0;
@@ -60,7 +53,7 @@ int Compiler::prefix(Lval& lval) {
     return 0;
   }
   if (match("*")) {
-    if (nested_heir10(lval)) rvalue(lval);
+    if (nested<&Compiler::heir10>(lval)) rvalue(lval);
     lval[1] = CINT;
     lval[2] = 0;
     if (lval[0]) lval[1] = lsym(lval)[TYPE];
@@ -68,7 +61,7 @@ int Compiler::prefix(Lval& lval) {
     return 1;
   }
   if (match("&")) {
-    if (!nested_heir10(lval)) {
+    if (!nested<&Compiler::heir10>(lval)) {
       errrpt("BAD ADDRESS");
       return 0;
     }

@@ -59,12 +59,10 @@ void Compiler::outview(std::string_view s) {
   for (char c : s) outbyte(static_cast<unsigned char>(c));
 }
 
-// The two fields of an instruction line, each after a tab: the same text
-// as tab(), a, tab(), b. The common case is decided by put_fields (inline
-// where the lengths of literal fields are known); the rest goes through
-// the general routines.
+// The two fields of an instruction line, each after a tab, through the
+// general routines: what instr writes when its inline fast path (put_fields)
+// cannot take the line.
 void Compiler::otfields(std::string_view a, std::string_view b) {
-  if (fields::put_fields(host.block, wr.output, wr.outcol, a, b)) return;
   tab();
   outview(a);
   tab();

@@ -49,7 +49,9 @@ int16_t Compiler::findglb(const char* sname) {
 int16_t Compiler::findloc(const char* sname) {
   // Names that differ in their first character are passed over at once.
   for (int16_t p = SYMSIZE; p < sy.locptr && p < LOCTABSIZE; p += SYMSIZE)
-    if (sy.l_sym_tab[p] == static_cast<unsigned char>(sname[0]) && astreq(sname, reinterpret_cast<const char*>(sy.l_sym_tab + p), NAMEMAX)) return p;
+    if (sy.l_sym_tab[p] == static_cast<unsigned char>(sname[0]) &&
+        astreq(sname, reinterpret_cast<const char*>(sy.l_sym_tab + p), NAMEMAX))
+      return p;
   return 0;
 }
 
