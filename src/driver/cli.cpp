@@ -29,6 +29,8 @@ const char* const USAGE =
     "  -I DIR               look for include files also in DIR, after the\n"
     "                       name as written (repeatable, tried in order)\n"
     "  --keep-underscore    write '_' in names as '_' instead of '#'\n"
+    "  --keep-output        keep the output file (with its error blocks) when\n"
+    "                       the source has errors; by default none is left\n"
     "  -v, --verbose        show banner, function names and summary\n"
     "  -h, --help           show this help\n"
     "  --version            show the version\n"
@@ -108,6 +110,8 @@ std::string parse_args(int argc, const char* const* argv, Args& a) {
       a.version = true;
     } else if (s == "--keep-underscore") {
       a.keep_underscore = true;
+    } else if (s == "--keep-output") {
+      a.opt.keep_output = true;
     } else if (char c = long_flag(s)) {
       set_flag(a, c);
     } else if (s.rfind("--", 0) == 0) {
@@ -199,9 +203,8 @@ int Compiler::run_batch(const char* src, const char* out) {
         tifclose(sc.input);
         return 2;
       }
-      char name[FNAMESIZE] = "";
       errno = 0;
-      if (strlen(out) < FNAMESIZE) wr.output = tifopen(strcpy(name, out), "w");
+      if (strlen(out) < FNAMESIZE) wr.output = open_batch_output(out);
       if (!wr.output) {
         fprintf(host.con.err, "mz7: cannot create output file '%s': %s\n", out,
                 open_problem(out, errno).c_str());
@@ -222,12 +225,13 @@ int Compiler::run_batch(const char* src, const char* out) {
     }
   } catch (const RunEnd& end) {
     end_output_early(to_stdout);
-    return finish(end.status);
+    return finish(settle_output(end.status));
   }
-  return finish(er.errcnt ? 1 : 0);
+  return finish(settle_output(er.errcnt ? 1 : 0));
 }
 
-int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener) {
+int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
+               FileMover mover) {
   if (argc <= 1) {
     Compiler c(con, std::move(opener));
     return c.run();
@@ -248,6 +252,7 @@ int main_entry(int argc, const char* const* argv, const Console& con, FileOpener
   if (!a.have_input) return usage_error(con, "no input file");
   if (!a.have_output) a.output = a.input == "-" ? "-" : default_output(a.input);
   Compiler c(con, std::move(opener));
+  c.host.mover = std::move(mover);
   c.opt = a.opt;
   c.opt.batch = true;
   // The name that a failed write reports; standard output has none.
