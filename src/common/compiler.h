@@ -161,8 +161,6 @@ class Compiler {
 
   // input/preproc
   void preprocess();
-  int keepch(int c);
-  void keepword();
   void addmac();
   int putmac(int c);
   int findmac(const char* sname);   // index of the definition, or -1
@@ -376,9 +374,8 @@ class Compiler {
   void flush_writers();
   void end_output_early(bool to_stdout);
   void comment_skip();
-  void keep_line();
-  void keep_run(int kind, bool keep);
-  void copy_literal(int quote, const char* msg);
+  int keep_line();
+  void keep_literal(unsigned char* out, int& m);
   void pad(int n);
   void keep_labels(int16_t from);
 };

@@ -328,6 +328,23 @@ TEST_F(Cli, ConsoleShowsOnlyWhatTheOptionsAskFor) {
   EXPECT_NE(verbose.find(diagnostics.substr(0, 30)), std::string::npos);
 }
 
+// Each diagnostic names the file and line where its line began: a comment
+// running over lines keeps its first one, and a second include read on the
+// unit the first one left is named as itself, as is the main file after it.
+TEST_F(Cli, DiagnosticsNameTheFileOfEachLine) {
+  file("prog.c", "#include \"a.h\"\n#include \"b.h\"\nint bad[x];\n");
+  file("a.h", "int ok;\nint ta[/* two\nlines */ -1];\n");
+  file("b.h", "int tb[-2];\n");
+  Result r = run({"-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 1);
+  size_t at = 0;
+  for (const char* head : {"a.h:2: error: ILLEGAL SIZE\nint ta[ -1];\n",
+                           "b.h:1: error: ILLEGAL SIZE\n", "prog.c:3: error: NOT A CONSTANT\n"}) {
+    at = r.err.find(head, at);
+    ASSERT_NE(at, std::string::npos) << head << " missing in:\n" << r.err;
+  }
+}
+
 // The function name that -v shows leaves its console line open; a
 // diagnostic after it must still begin a line of its own.
 TEST_F(Cli, VerboseKeepsEachDiagnosticOnItsOwnLine) {
