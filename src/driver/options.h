@@ -15,6 +15,7 @@ struct Options {
   bool batch = false;      // command-line run: no questions, no pauses
   bool verbose = true;     // show banner, function names and summary
   std::string outname;     // output file name, for batch messages
+  std::string program = "mz7";  // the name messages begin with
 };
 
 }  // namespace mz7

@@ -147,7 +147,7 @@ TEST_F(Cli, ExitStatusOfEachKindOfRun) {
       {{"-x", "ok.c"}, 2, "mz7: unknown option '-x'"},
       {{"-cq", "ok.c"}, 2, "mz7: unknown option '-q'"},
       {{"--c_text", "ok.c"}, 2, "mz7: unknown option '--c_text'"},
-      {{"--verbose=1", "ok.c"}, 2, "mz7: unknown option '--verbose=1'"},
+      {{"--verbose=1", "ok.c"}, 2, "mz7: option '--verbose' takes no argument"},
       {{"-c"}, 2, "mz7: no input file"},
       {{"-o", "out.asm", "-r"}, 2, "mz7: no input file"},
       {{"ok.c", "-o"}, 2, "mz7: option '-o' needs an argument"},

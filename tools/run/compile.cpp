@@ -51,7 +51,7 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
     return std::fopen(name, mode);
   };
 
-  std::vector<std::string> full = {"mz7", "-o", OUTPUT_NAME};
+  std::vector<std::string> full = {"mz7run", "-o", OUTPUT_NAME};
   full.insert(full.end(), args.begin(), args.end());
   std::vector<const char*> argv;
   for (const std::string& a : full) argv.push_back(a.c_str());
