@@ -162,8 +162,6 @@ class Compiler {
 
   // input/preproc
   void preprocess();
-  int keepch(int c);
-  void keepword();
   void addmac();
   int putmac(int c);
   int findmac(const char* sname);   // index of the definition, or -1
@@ -380,9 +378,8 @@ class Compiler {
   int settle_output(int status);
   std::string output_clash() const;
   void comment_skip();
-  void keep_line();
-  void keep_run(int kind, bool keep);
-  void copy_literal(int quote, const char* msg);
+  int keep_line();
+  void keep_literal(unsigned char* out, int& m);
   void pad(int n);
   void keep_labels(int16_t from);
 };

@@ -4,7 +4,7 @@
 
 namespace mz7 {
 
-constexpr int LINESIZE = 82;      // line, mline: 80 characters, terminator, guard
+constexpr int LINESIZE = 82;      // a line buffer: 80 characters, terminator, guard
 constexpr int LINEMAX = 80;       // last writable position of the preprocessed line
 constexpr int NAMESIZE = 7;       // six significant characters and the terminator
 constexpr int NAMEMAX = 6;

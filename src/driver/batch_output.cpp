@@ -37,7 +37,7 @@ std::string Compiler::output_clash() const {
   if (!key) return "";
   for (const auto& [read_key, name] : host.files_read)
     if (read_key == *key)
-      return "mz7: output file '" + opt.outname + "' is the file '" + name +
+      return opt.program + ": output file '" + opt.outname + "' is the file '" + name +
              "' that this run read; it is left as it was";
   return "";
 }
@@ -58,8 +58,8 @@ int Compiler::settle_output(int status) {
     return status;
   }
   if (host.replacement->commit()) return status;
-  fprintf(host.con.err, "mz7: cannot rename '%s' to '%s': %s\n",
-          host.replacement->temporary().c_str(), host.replacement->target().c_str(), strerror(errno));
+  fprintf(host.con.err, "%s: cannot rename '%s' to '%s': %s\n",
+          opt.program.c_str(), host.replacement->temporary().c_str(), host.replacement->target().c_str(), strerror(errno));
   return 1;
 }
 

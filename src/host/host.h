@@ -22,6 +22,10 @@ struct HostState {
   char unit_name[NUNITS][FNAMESIZE] = {};  // name each unit was opened under
   int16_t unit_line[NUNITS] = {};          // physical line of the next piece
   bool unit_midline[NUNITS] = {};          // last piece ended without a line feed
+  // Which opening of a file each unit holds: a number no other opening has
+  // (0 for the console), so that a unit used again is told apart.
+  int32_t unit_open[NUNITS] = {};
+  int32_t opens = 0;
   char base_dir[FNAMESIZE] = "";
   std::vector<std::string> include_dirs;   // further directories for includes
   bool ordered = false;    // both console outputs are terminals: keep order

@@ -88,19 +88,19 @@ int16_t Compiler::tigets(char* str, int max) {
   return static_cast<int16_t>(strlen(str));
 }
 
+// Reads a line of at most 79 bytes straight into str1 (which has room for
+// 80), the stream's buffer copied once.
 int16_t Compiler::cfread(char* str1, int16_t unit) {
-  char buf[LINESIZE];
   bool ended = false;
   if (unit <= 0) {
     // The console as source: the end of standard input ends the source.
     if (host.ordered) fflush(host.con.err);
-    if (read_piece(host.con.in, buf, 80, &ended) == 0) return -1;
+    if (read_piece(host.con.in, str1, 80, &ended) == 0) return -1;
   } else {
     if (unit >= NUNITS || !host.file_table[unit]) return 0;
-    if (read_piece(host.file_table[unit], buf, 80, &ended) == 0) return -1;
+    if (read_piece(host.file_table[unit], str1, 80, &ended) == 0) return -1;
   }
-  strip_controls(buf);
-  strcpy(str1, buf);
+  strip_controls(str1);
   note_unit_line(unit <= 0 ? 0 : unit, ended);
   return 1;
 }
@@ -110,7 +110,10 @@ int16_t Compiler::cfread(char* str1, int16_t unit) {
 void Compiler::note_unit_line(int16_t unit, bool ended) {
   if (!host.unit_midline[unit]) host.unit_line[unit]++;
   host.unit_midline[unit] = !ended;
-  strcpy(sc.raw_file, host.unit_name[unit]);
+  if (sc.raw_open != host.unit_open[unit]) {
+    strcpy(sc.raw_file, host.unit_name[unit]);
+    sc.raw_open = host.unit_open[unit];
+  }
   sc.raw_lineno = host.unit_line[unit];
 }
 
@@ -207,6 +210,7 @@ int16_t Compiler::attach_unit(FILE* f, const char* name, bool writes) {
   if (unit >= NUNITS) return 0;
   host.file_table[unit] = f;
   snprintf(host.unit_name[unit], FNAMESIZE, "%s", name);
+  host.unit_open[unit] = ++host.opens;
   host.unit_line[unit] = 0;
   host.unit_midline[unit] = false;
   host.unit_writes[unit] = writes;

@@ -35,7 +35,7 @@ void Compiler::errrpt(const char* txt) {
   outl(STARS);
   if (++er.errcnt > 40) {
     if (console) pl(">40 errors\n");
-    else batch_line("mz7: too many errors");
+    else batch_line((opt.program + ": too many errors").c_str());
     throw RunEnd{1};
   }
   if (console) pause_after_error();
@@ -102,7 +102,7 @@ void Compiler::console_report(const char* txt) {
 void Compiler::output_failed() {
   if (opt.batch) {
     std::string name = opt.outname.empty() || opt.outname == "-" ? "<stdout>" : opt.outname;
-    batch_line(("mz7: " + name + ": OUTPUT FILE ERROR").c_str());
+    batch_line((opt.program + ": " + name + ": OUTPUT FILE ERROR").c_str());
   } else
     console_report("OUTPUT FILE ERROR");
   fflush(host.con.err);

@@ -147,7 +147,7 @@ TEST_F(Cli, ExitStatusOfEachKindOfRun) {
       {{"-x", "ok.c"}, 2, "mz7: unknown option '-x'"},
       {{"-cq", "ok.c"}, 2, "mz7: unknown option '-q'"},
       {{"--c_text", "ok.c"}, 2, "mz7: unknown option '--c_text'"},
-      {{"--verbose=1", "ok.c"}, 2, "mz7: unknown option '--verbose=1'"},
+      {{"--verbose=1", "ok.c"}, 2, "mz7: option '--verbose' takes no argument"},
       {{"-c"}, 2, "mz7: no input file"},
       {{"-o", "out.asm", "-r"}, 2, "mz7: no input file"},
       {{"ok.c", "-o"}, 2, "mz7: option '-o' needs an argument"},
@@ -326,6 +326,23 @@ TEST_F(Cli, ConsoleShowsOnlyWhatTheOptionsAskFor) {
                         "11     source lines processed\n", "2      errors found\n"})
     EXPECT_NE(verbose.find(l), std::string::npos) << l << " missing in:\n" << verbose;
   EXPECT_NE(verbose.find(diagnostics.substr(0, 30)), std::string::npos);
+}
+
+// Each diagnostic names the file and line where its line began: a comment
+// running over lines keeps its first one, and a second include read on the
+// unit the first one left is named as itself, as is the main file after it.
+TEST_F(Cli, DiagnosticsNameTheFileOfEachLine) {
+  file("prog.c", "#include \"a.h\"\n#include \"b.h\"\nint bad[x];\n");
+  file("a.h", "int ok;\nint ta[/* two\nlines */ -1];\n");
+  file("b.h", "int tb[-2];\n");
+  Result r = run({"-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 1);
+  size_t at = 0;
+  for (const char* head : {"a.h:2: error: ILLEGAL SIZE\nint ta[ -1];\n",
+                           "b.h:1: error: ILLEGAL SIZE\n", "prog.c:3: error: NOT A CONSTANT\n"}) {
+    at = r.err.find(head, at);
+    ASSERT_NE(at, std::string::npos) << head << " missing in:\n" << r.err;
+  }
 }
 
 // The function name that -v shows leaves its console line open; a

@@ -54,7 +54,7 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
   nothing_moves.rename = [](const char*, const char*) { return 0; };
   nothing_moves.remove = [](const char*) { return 0; };
 
-  std::vector<std::string> full = {"mz7", "-o", OUTPUT_NAME};
+  std::vector<std::string> full = {"mz7run", "-o", OUTPUT_NAME};
   full.insert(full.end(), args.begin(), args.end());
   std::vector<const char*> argv;
   for (const std::string& a : full) argv.push_back(a.c_str());
