@@ -59,6 +59,7 @@ class Compiler {
   int16_t getfn(const char* text, const char* m);
   int16_t tifopen(char* name, const char* mode, bool include = false);
   int16_t tifclose(int16_t unit);
+  int16_t attach_unit(FILE* f, const char* name, bool writes);
   int tiputc(int c, int16_t unit);
   int tiputchar(int c);
   int tiputs(const char* str);
@@ -375,6 +376,9 @@ class Compiler {
   void note_unit_line(int16_t unit, bool ended);
   void flush_writers();
   void end_output_early(bool to_stdout);
+  int16_t open_batch_output(const char* out);
+  int settle_output(int status);
+  std::string output_clash() const;
   void comment_skip();
   int keep_line();
   void keep_literal(unsigned char* out, int& m);

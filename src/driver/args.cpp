@@ -28,6 +28,7 @@ std::string apply(const cli::Parsed& p, Args& a) {
     case CompilerOpt::Help: a.help = true; break;
     case CompilerOpt::Version: a.version = true; break;
     case CompilerOpt::KeepUnderscore: a.keep_underscore = true; break;
+    case CompilerOpt::KeepOutput: a.opt.keep_output = true; break;
     case CompilerOpt::Output:
       a.output = p.value;
       a.have_output = true;
@@ -53,6 +54,7 @@ const cli::Table& compiler_options() {
       {id(CompilerOpt::Help), 'h', "help", Arg::None},
       {id(CompilerOpt::Version), 0, "version", Arg::None},
       {id(CompilerOpt::KeepUnderscore), 0, "keep-underscore", Arg::None},
+      {id(CompilerOpt::KeepOutput), 0, "keep-output", Arg::None},
       {id(CompilerOpt::Output), 'o', "output", Arg::Required},
       {id(CompilerOpt::Include), 'I', "include-dir", Arg::Required},
   };

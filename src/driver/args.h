@@ -20,6 +20,7 @@ enum class CompilerOpt {
   Help,
   Version,
   KeepUnderscore,
+  KeepOutput,
   Output,
   Include,
 };

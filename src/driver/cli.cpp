@@ -30,6 +30,8 @@ const char* const USAGE =
     "  -I DIR               look for include files also in DIR, after the\n"
     "                       name as written (repeatable, tried in order)\n"
     "  --keep-underscore    write '_' in names as '_' instead of '#'\n"
+    "  --keep-output        keep the output file (with its error blocks) when\n"
+    "                       the source has errors; by default none is left\n"
     "  -v, --verbose        show banner, function names and summary\n"
     "  -h, --help           show this help\n"
     "  --version            show the version\n"
@@ -105,9 +107,8 @@ int Compiler::run_batch(const char* src, const char* out) {
         tifclose(sc.input);
         return 2;
       }
-      char name[FNAMESIZE] = "";
       errno = 0;
-      if (strlen(out) < FNAMESIZE) wr.output = tifopen(strcpy(name, out), "w");
+      if (strlen(out) < FNAMESIZE) wr.output = open_batch_output(out);
       if (!wr.output) {
         fprintf(host.con.err, "%s: cannot create output file '%s': %s\n", opt.program.c_str(), out,
                 open_problem(out, errno).c_str());
@@ -128,12 +129,13 @@ int Compiler::run_batch(const char* src, const char* out) {
     }
   } catch (const RunEnd& end) {
     end_output_early(to_stdout);
-    return finish(end.status);
+    return finish(settle_output(end.status));
   }
-  return finish(er.errcnt ? 1 : 0);
+  return finish(settle_output(er.errcnt ? 1 : 0));
 }
 
-int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener) {
+int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
+               FileMover mover) {
   if (argc <= 1) {
     Compiler c(con, std::move(opener));
     return c.run();
@@ -155,6 +157,7 @@ int main_entry(int argc, const char* const* argv, const Console& con, FileOpener
   if (!a.have_input) return usage_error(con, prog, "no input file");
   if (!a.have_output) a.output = a.input == "-" ? "-" : default_output(a.input);
   Compiler c(con, std::move(opener));
+  c.host.mover = std::move(mover);
   c.opt = a.opt;
   c.opt.batch = true;
   c.opt.program = prog;

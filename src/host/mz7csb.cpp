@@ -196,16 +196,27 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   FILE* f = open_with_retry(name, mode, used);
   if (!f && include) f = open_in_dirs(name, mode, used);
   if (!f) return 0;
+  if (mode[0] == 'r') {
+    if (auto key = fileio::key_of(f)) host.files_read.emplace_back(*key, used);
+  }
+  return attach_unit(f, used, mode[0] != 'r');
+}
+
+// Enters an open stream in the unit table under the first free unit;
+// returns the unit, 0 when the table is full.
+int16_t Compiler::attach_unit(FILE* f, const char* name, bool writes) {
+  int16_t unit = 1;
+  while (unit < NUNITS && host.file_table[unit]) unit++;
+  if (unit >= NUNITS) return 0;
   host.file_table[unit] = f;
-  strcpy(host.unit_name[unit], used);
+  snprintf(host.unit_name[unit], FNAMESIZE, "%s", name);
   host.unit_open[unit] = ++host.opens;
   host.unit_line[unit] = 0;
   host.unit_midline[unit] = false;
-  host.unit_writes[unit] = mode[0] != 'r';
+  host.unit_writes[unit] = writes;
   // Only one output file is open at a time; should there be a second, it
   // is written through its stream's own buffer.
-  if (host.unit_writes[unit] && !host.flush_lines && host.block.unit() == OutBlock::NONE)
-    host.block.attach(unit, f);
+  if (writes && !host.flush_lines && host.block.unit() == OutBlock::NONE) host.block.attach(unit, f);
   return unit;
 }
 
