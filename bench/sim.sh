@@ -61,7 +61,7 @@ for p in empty "${programs[@]}"; do
 done
 
 steps() {  # IMAGE: instructions the run executes
-  "$sim" --stats "$1" 2>&1 >/dev/null | sed -n 's/^mz7-sim: \([0-9]*\) instructions.*/\1/p'
+  "$sim" --stats "$1" 2>&1 >/dev/null | sed -n 's/^[^:]*: \([0-9]*\) instructions.*/\1/p'
 }
 irefs() {  # IMAGE: host instructions mz7-sim executes on it
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$sim" "$1" 2>&1 >/dev/null |
