@@ -19,6 +19,7 @@
 #include "expr/expr.h"
 #include "host/host.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "output/fields.h"
 #include "output/output.h"
 #include "stmt/stmt.h"
@@ -146,11 +147,12 @@ class Compiler {
     if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
     return take(streq(lit));
   }
-  int amatch(const char* lit, int len) {
+  int amatch(Keyword kw) {
     blanks();
-    if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
-    return take(astreq(reinterpret_cast<const char*>(sc.line + sc.lptr), lit, len));
+    if (cur_ch() != static_cast<unsigned char>(keywords::TEXT[kw][0])) return 0;
+    return take(keyword_at(kw));
   }
+  int keyword_at(Keyword kw) const;  // its length when it is at the cursor
   int take(int k);   // moves past k matched characters; 1 when k > 0
   int symname(char* sname);
   static int alpha(int c) {
@@ -226,8 +228,8 @@ class Compiler {
   }
 
   // decl/
-  int dodeclare(int cls);
-  void declglb(int type, int cls);
+  int dodeclare(Storage cls);
+  void declglb(Type type, Storage cls);
   int16_t needsub();
   int16_t cdim2();
   void doentry();
@@ -238,8 +240,8 @@ class Compiler {
   void argnames();
   void argdecls();
   void endfunc();
-  void getarg(int t);
-  void declloc(int type);
+  void getarg(Type t);
+  void declloc(Type type);
 
   // stmt/
   int statement();
