@@ -262,6 +262,10 @@ TEST_F(Cli, FailedWriteToStandardOutputIsAnOutputError) {
   Result r = run({"-o", "-", "ok.c"}, "", "/dev/full");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "mz7: <stdout>: OUTPUT FILE ERROR\n");
+  // The dialogue with the console as output, likewise.
+  r = run({}, "n\nn\nn\nn\nn\nok.c\n\n", "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("!! ERROR : OUTPUT FILE ERROR"), std::string::npos) << r.err;
 }
 
 // ---------------------------------------------------------------------------
