@@ -24,7 +24,7 @@ bool write_file(const std::string& name, const std::string& text) {
 
 // Writes every library module as DIR/NAME.
 int write_runtime(const std::string& dir) {
-  for (int i = 0; i < RUNTIME_MODULE_COUNT; ++i) {
+  for (int i = 0; i < RUNTIME_MODULES_COUNT; ++i) {
     std::string name = dir + "/" + RUNTIME_MODULES[i].name;
     if (!write_file(name, RUNTIME_MODULES[i].text)) {
       std::fprintf(stderr, "mz7run: cannot write '%s'\n", name.c_str());
