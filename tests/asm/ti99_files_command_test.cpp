@@ -79,7 +79,7 @@ TEST_F(Ti99Command, RefusalsWriteNothing) {
       {"--disk d.dsk --disk-name 'TOO LONG NAME' prog.asm", "disk name"},
       {"--disk d.dsk --file-name A.B prog.asm", "holds a '.'"},
       {"--ea5 PROG --cart x.bin --cart-name '' prog.asm", "needs a name"},
-      {"--ea5 D --disk D prog.asm", "both named"},
+      {"--ea5 D --disk D prog.asm", "is also the E/A 5 file"},
   };
   for (auto& c : cases) {
     EXPECT_NE(run(c[0]), 0) << c[0];

@@ -1,50 +1,20 @@
 #include "output.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include "fileio/replace.h"
 
 namespace mz7::files {
 
-namespace {
-
-std::string reason() { return std::strerror(errno); }
-
-// Writes bytes to a new temporary file beside path; its name in tmp.
-std::string write_temp(const std::string& path, const Bytes& bytes, std::string& tmp) {
-  std::string pattern = path + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) return "cannot write " + path + ": " + reason();
-  tmp = name.data();
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      std::string r = reason();
-      ::close(fd);
-      return "cannot write " + path + ": " + r;
-    }
-    done += size_t(n);
-  }
-  // mkstemp makes the file private; an output gets the usual permissions.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  if (::close(fd) != 0) return "cannot write " + path + ": " + reason();
-  return "";
-}
-
-}  // namespace
-
 std::string write_all(const std::vector<OutputFile>& files) {
-  std::vector<std::string> temps;
+  // Every file goes to its temporary first; only when all are written in
+  // full are they moved over their names.
+  std::vector<std::unique_ptr<fileio::Replacement>> reps;
   std::string err;
   for (const OutputFile& f : files) {
     struct stat st;
@@ -52,23 +22,32 @@ std::string write_all(const std::vector<OutputFile>& files) {
       err = "cannot write " + f.path + ": it is a directory";
       break;
     }
-    std::string tmp;
-    err = write_temp(f.path, f.bytes, tmp);
-    if (!tmp.empty()) temps.push_back(tmp);
-    if (!err.empty()) break;
+    reps.push_back(std::make_unique<fileio::Replacement>());
+    FILE* out = reps.back()->open(f.path);
+    if (!out) {
+      err = "cannot write " + f.path + ": " + std::strerror(errno);
+      reps.pop_back();
+      break;
+    }
+    bool ok = f.bytes.empty() || std::fwrite(f.bytes.data(), 1, f.bytes.size(), out) == f.bytes.size();
+    int saved = errno;
+    if (std::fclose(out) != 0 && ok) ok = false, saved = errno;
+    if (!ok) {
+      err = "cannot write " + f.path + ": " + std::strerror(saved);
+      break;
+    }
   }
-  for (size_t i = 0; err.empty() && i < files.size(); ++i)
-    if (std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) err = "cannot write " + files[i].path + ": " + reason();
-    else temps[i].clear();
-  for (const std::string& t : temps)
-    if (!t.empty()) std::remove(t.c_str());
+  for (size_t i = 0; err.empty() && i < reps.size(); ++i)
+    if (!reps[i]->commit()) err = "cannot write " + files[i].path + ": " + std::strerror(errno);
+  if (!err.empty())
+    for (auto& r : reps) r->abandon(false);
   return err;
 }
 
 std::string read_whole(const std::string& path, size_t limit, Bytes& out) {
   out.clear();
   FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return "cannot read " + path + ": " + reason();
+  if (!f) return "cannot read " + path + ": " + std::strerror(errno);
   struct stat st;
   if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
     std::fclose(f);
