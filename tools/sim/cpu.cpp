@@ -57,8 +57,14 @@ Stop Cpu::step(Host& host) {
 
 Stop Cpu::run(Host& host, uint64_t max_steps) {
   for (uint64_t n = 0; n < max_steps; ++n) {
+    if (pc < exec_floor && !x_pending) [[unlikely]] return bus->below_floor(*this);
     Stop s = step(host);
     if (s != Stop::Running) return s;
+    if (cycles >= cycle_limit) [[unlikely]] {
+      if (bus) s = bus->cycle_limit_reached(*this);
+      else s = Stop::Paused;
+      if (s != Stop::Running) return s;
+    }
   }
   message = "step limit of " + std::to_string(max_steps) + " instructions reached at " +
             detail::hex4(x_pending ? x_at : pc);

@@ -8,7 +8,7 @@ namespace mz7::sim::detail {
 
 namespace {
 
-unsigned cru_base(const Cpu& c) { return (rd16(c, reg_addr(c, 12)) >> 1) & 0x0FFF; }
+unsigned cru_base(Cpu& c) { return (rd16(c, reg_addr(c, 12)) >> 1) & 0x0FFF; }
 
 // The count field: 0 means 16; 1..8 bits move a byte operand, more a word.
 unsigned cru_count(uint16_t op) {
@@ -28,6 +28,7 @@ void cru_bit(Cpu& c, unsigned kind, int8_t disp) {
     c.cru_out[bit] = false;
   } else {
     c.cycles += timing::tb;
+    if (c.bus) c.bus->cru_read(c, bit, 1);
     set_status(c, ST_EQ, c.cru_in[bit] ? ST_EQ : 0);
   }
 }
@@ -37,7 +38,7 @@ void ldcr(Cpu& c, uint16_t op) {
   c.cycles += timing::ldcr(n);
   bool byte = n <= 8;
   uint16_t a = source_address(c, op, byte);
-  uint16_t v = byte ? c.mem[a] : rd16(c, a);
+  uint16_t v = byte ? rd8(c, a) : rd16(c, a);
   unsigned base = cru_base(c);
   for (unsigned i = 0; i < n; ++i) c.cru_out[(base + i) & 0x0FFF] = (v >> i) & 1;
   set_status(c, byte ? uint16_t(ST_CMP | ST_OP) : ST_CMP,
@@ -50,10 +51,11 @@ void stcr(Cpu& c, uint16_t op) {
   bool byte = n <= 8;
   uint16_t a = source_address(c, op, byte);
   unsigned base = cru_base(c);
+  if (c.bus) c.bus->cru_read(c, base, n);
   uint16_t v = 0;
   for (unsigned i = 0; i < n; ++i) v = uint16_t(v | (c.cru_in[(base + i) & 0x0FFF] ? 1u << i : 0u));
   if (byte) {
-    c.mem[a] = uint8_t(v);
+    wr8(c, a, uint8_t(v));
     set_status(c, ST_CMP | ST_OP, vs_zero_byte(uint8_t(v)));
   } else {
     wr16(c, a, v);

@@ -42,10 +42,10 @@ Stop exec_dual(Cpu& c, uint16_t op) {
   uint16_t sa = source_address(c, op, byte);
   uint16_t affected = 0, bits = 0;
   if (byte) {
-    uint8_t s = c.mem[sa];
+    uint8_t s = rd8(c, sa);
     uint16_t da = address(c, (op >> 10) & 3, (op >> 6) & 15, true);
     uint8_t r = 0;
-    if (operate<uint8_t>(kind, s, c.mem[da], r, affected, bits)) c.mem[da] = r;
+    if (operate<uint8_t>(kind, s, rd8(c, da), r, affected, bits)) wr8(c, da, r);
   } else {
     uint16_t s = rd16(c, sa);
     uint16_t da = address(c, (op >> 10) & 3, (op >> 6) & 15, false);

@@ -13,12 +13,36 @@
 namespace mz7::sim::detail {
 
 // ---- memory -------------------------------------------------------------
-inline uint16_t rd16(const Cpu& c, uint16_t addr) {
+// Every access of an instruction goes through these four: the page's wait
+// states are added (0 on the bare processor) and pages marked slow go to the
+// machine's bus; plain RAM goes straight to the array.
+inline uint16_t peek16(const Cpu& c, uint16_t addr) {
   return uint16_t(c.mem[addr & 0xFFFE] << 8 | c.mem[addr | 1]);
 }
+inline uint16_t rd16(Cpu& c, uint16_t addr) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_word(c, uint16_t(addr & 0xFFFE));
+  return peek16(c, addr);
+}
 inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_word(c, uint16_t(addr & 0xFFFE), v);
   c.mem[addr & 0xFFFE] = uint8_t(v >> 8);
   c.mem[addr | 1] = uint8_t(v);
+}
+inline uint8_t rd8(Cpu& c, uint16_t addr) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_byte(c, addr);
+  return c.mem[addr];
+}
+inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_byte(c, addr, v);
+  c.mem[addr] = v;
 }
 inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * n); }
 inline uint16_t fetch(Cpu& c) {

@@ -12,6 +12,7 @@
 
 #include "sim.h"
 #include "stdio_host.h"
+#include "ti99/command.h"
 
 namespace {
 
@@ -21,12 +22,21 @@ constexpr int status_not_exited = 125;
 
 const char usage_text[] =
     "usage: mz7-sim [--steps N] [--stats] [--trace] IMAGE\n"
+    "       mz7-sim --machine ti99 [OPTIONS] {IMAGE | --load-ea5 FILE | --load-cart FILE}\n"
     "Runs a TMS9900 memory image (as written by mz7-as) with the standard\n"
     "streams as the program's input and output.\n"
     "  --steps N  stop after N instructions (default 200000000)\n"
     "  --stats    print the instructions and clock cycles run on stderr\n"
     "  --trace    print each instruction's address, opcode, WP and status\n"
     "             on stderr before it runs\n"
+    "  --machine bare|ti99  the bare processor (default) or a TI-99/4A, whose\n"
+    "             keyboard takes the bytes of standard input as key presses\n"
+    "TI-99/4A only:\n"
+    "  --load-ea5 FILE   load an E/A option 5 program file set\n"
+    "  --load-cart FILE  load a cartridge ROM image\n"
+    "  --screen          print the screen as text on stdout at the end\n"
+    "  --screenshot F.png  write a picture of the screen at the end\n"
+    "  --screenshot-at N   take the picture (and end the run) after N frames\n"
     "  --help     show this text\n"
     "Exit status: the program's own (low 8 bits of the word it exits with);\n"
     "125 when it stops otherwise (step limit, illegal instruction, IDLE);\n"
@@ -36,6 +46,10 @@ struct Options {
   uint64_t steps = default_steps;
   bool stats = false, trace = false, help = false;
   std::string image;
+  // --machine ti99 and its options
+  bool ti99 = false, screen = false;
+  std::string ea5, cart, screenshot;
+  uint64_t screenshot_at = 0;
 };
 
 bool parse_count(const char* s, uint64_t& out) {
@@ -49,12 +63,68 @@ bool parse_count(const char* s, uint64_t& out) {
   return v > 0;
 }
 
+// An option's value: "--name VALUE" or "--name=VALUE"; null when the
+// argument is not this option. Sets missing when the value is absent.
+const char* option_value(const std::string& name, int argc, char** argv, int& i, bool& missing) {
+  std::string a = argv[i];
+  if (a == name) {
+    if (i + 1 < argc) return argv[++i];
+    missing = true;
+    return "";
+  }
+  if (a.rfind(name + "=", 0) == 0) return argv[i] + name.size() + 1;
+  return nullptr;
+}
+
+// The TI-99/4A's options; returns true when argv[i] was one of them.
+bool parse_ti99_option(int argc, char** argv, int& i, Options& o, std::string& error) {
+  bool missing = false;
+  std::string a = argv[i];
+  if (a == "--screen") {
+    o.screen = true;
+  } else if (const char* v = option_value("--machine", argc, argv, i, missing)) {
+    if (std::string(v) == "ti99") o.ti99 = true;
+    else if (std::string(v) == "bare") o.ti99 = false;
+    else if (!missing) error = "--machine takes bare or ti99, not '" + std::string(v) + "'";
+  } else if (const char* v = option_value("--load-ea5", argc, argv, i, missing)) {
+    o.ea5 = v;
+  } else if (const char* v = option_value("--load-cart", argc, argv, i, missing)) {
+    o.cart = v;
+  } else if (const char* v = option_value("--screenshot-at", argc, argv, i, missing)) {
+    if (!missing && !parse_count(v, o.screenshot_at))
+      error = "--screenshot-at needs a positive whole number of frames, not '" + std::string(v) + "'";
+  } else if (const char* v = option_value("--screenshot", argc, argv, i, missing)) {
+    o.screenshot = v;
+  } else {
+    return false;
+  }
+  if (missing) error = a + " needs a value";
+  return true;
+}
+
+// What only the TI-99/4A takes, and what it needs.
+std::string check_ti99_options(const Options& o, bool have_image) {
+  bool loader = !o.ea5.empty() || !o.cart.empty();
+  if (!o.ti99) {
+    if (loader || o.screen || !o.screenshot.empty() || o.screenshot_at)
+      return "--load-ea5, --load-cart, --screen and --screenshot need --machine ti99";
+    return "";
+  }
+  if (!o.ea5.empty() && !o.cart.empty()) return "--load-ea5 and --load-cart cannot be used together";
+  if (loader && have_image) return "an image file and --load-ea5 or --load-cart cannot be used together";
+  if (o.screenshot_at && o.screenshot.empty()) return "--screenshot-at needs --screenshot";
+  return "";
+}
+
 // Returns an error text, empty when the arguments are good.
 std::string parse_args(int argc, char** argv, Options& o) {
   bool have_image = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
+    std::string error;
+    if (parse_ti99_option(argc, argv, i, o, error)) {
+      if (!error.empty()) return error;
+    } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--stats") {
       o.stats = true;
@@ -73,8 +143,24 @@ std::string parse_args(int argc, char** argv, Options& o) {
       have_image = true;
     }
   }
-  if (!have_image && !o.help) return "no image file given";
+  if (std::string e = check_ti99_options(o, have_image); !e.empty()) return e;
+  if (!have_image && !o.help && o.ea5.empty() && o.cart.empty()) return "no image file given";
   return "";
+}
+
+int run_ti99(const Options& o) {
+  mz7::sim::ti99::RunOptions r;
+  r.load = !o.ea5.empty()    ? mz7::sim::ti99::LoadKind::Ea5
+           : !o.cart.empty() ? mz7::sim::ti99::LoadKind::Cartridge
+                             : mz7::sim::ti99::LoadKind::Image;
+  r.file = !o.ea5.empty() ? o.ea5 : !o.cart.empty() ? o.cart : o.image;
+  r.steps = o.steps;
+  r.stats = o.stats;
+  r.trace = o.trace;
+  r.screen = o.screen;
+  r.screenshot = o.screenshot;
+  r.screenshot_at = o.screenshot_at;
+  return mz7::sim::ti99::run_command(r, stdin, stdout, stderr, mz7::sim::ti99::disk_reader());
 }
 
 // Trace lines are gathered and written in large pieces; the program's own
@@ -142,5 +228,5 @@ int main(int argc, char** argv) {
     std::fputs(usage_text, stdout);
     return 0;
   }
-  return run(o);
+  return o.ti99 ? run_ti99(o) : run(o);
 }

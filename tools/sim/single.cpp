@@ -44,6 +44,7 @@ Stop exec_single(Cpu& c, uint16_t op, uint16_t at) {
   switch (kind) {
     case BLWP:
       c.cycles += timing::blwp;
+      if (a == 0 && c.bus) [[unlikely]] return c.bus->reset(c, at);
       context_switch(c, rd16(c, a), rd16(c, uint16_t(a + 2)));
       break;
     case B:
