@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/options.h"
 #include "sim.h"
 #include "stdio_host.h"
 #include "ti99/command.h"
@@ -21,7 +22,7 @@ constexpr int status_usage = 2;
 constexpr int status_not_exited = 125;
 
 const char usage_text[] =
-    "usage: mz7-sim [--steps N] [--stats] [--trace] IMAGE\n"
+    "usage: mz7-sim [OPTIONS] IMAGE\n"
     "       mz7-sim --machine ti99 [OPTIONS] {IMAGE | --load-ea5 FILE | --load-cart FILE}\n"
     "Runs a TMS9900 memory image (as written by mz7-as) with the standard\n"
     "streams as the program's input and output.\n"
@@ -32,19 +33,20 @@ const char usage_text[] =
     "  --machine bare|ti99  the bare processor (default) or a TI-99/4A, whose\n"
     "             keyboard takes the bytes of standard input as key presses\n"
     "TI-99/4A only:\n"
-    "  --load-ea5 FILE   load an E/A option 5 program file set\n"
-    "  --load-cart FILE  load a cartridge ROM image\n"
-    "  --screen          print the screen as text on stdout at the end\n"
-    "  --screenshot F.png  write a picture of the screen at the end\n"
-    "  --screenshot-at N   take the picture (and end the run) after N frames\n"
-    "  --help     show this text\n"
+    "  --load-ea5 FILE      load an E/A option 5 program file set\n"
+    "  --load-cart FILE     load a cartridge ROM image\n"
+    "  --screen             print the screen as text on stdout at the end\n"
+    "  --screenshot F.png   write a picture of the screen at the end\n"
+    "  --screenshot-at N    take the picture (and end the run) after N frames\n"
+    "  -h, --help show this text\n"
+    "  --version  show the version\n"
     "Exit status: the program's own (low 8 bits of the word it exits with);\n"
     "125 when it stops otherwise (step limit, illegal instruction, IDLE);\n"
     "2 for usage errors or an unreadable image.\n";
 
 struct Options {
   uint64_t steps = default_steps;
-  bool stats = false, trace = false, help = false;
+  bool stats = false, trace = false, help = false, version = false;
   std::string image;
   // --machine ti99 and its options
   bool ti99 = false, screen = false;
@@ -63,47 +65,48 @@ bool parse_count(const char* s, uint64_t& out) {
   return v > 0;
 }
 
-// An option's value: "--name VALUE" or "--name=VALUE"; null when the
-// argument is not this option. Sets missing when the value is absent.
-const char* option_value(const std::string& name, int argc, char** argv, int& i, bool& missing) {
-  std::string a = argv[i];
-  if (a == name) {
-    if (i + 1 < argc) return argv[++i];
-    missing = true;
-    return "";
-  }
-  if (a.rfind(name + "=", 0) == 0) return argv[i] + name.size() + 1;
-  return nullptr;
+enum class SimOpt { Steps = 1, Stats, Trace, Help, Version, Machine, LoadEa5, LoadCart, Screen, Screenshot, ScreenshotAt };
+
+const mz7::cli::Table& sim_options() {
+  using mz7::cli::Arg;
+  static const mz7::cli::Table table = {
+      {int(SimOpt::Steps), 0, "steps", Arg::Required},
+      {int(SimOpt::Stats), 0, "stats", Arg::None},
+      {int(SimOpt::Trace), 0, "trace", Arg::None},
+      {int(SimOpt::Help), 'h', "help", Arg::None},
+      {int(SimOpt::Version), 0, "version", Arg::None},
+      {int(SimOpt::Machine), 0, "machine", Arg::Required},
+      {int(SimOpt::LoadEa5), 0, "load-ea5", Arg::Required},
+      {int(SimOpt::LoadCart), 0, "load-cart", Arg::Required},
+      {int(SimOpt::Screen), 0, "screen", Arg::None},
+      {int(SimOpt::Screenshot), 0, "screenshot", Arg::Required},
+      {int(SimOpt::ScreenshotAt), 0, "screenshot-at", Arg::Required},
+  };
+  return table;
 }
 
-// The TI-99/4A's options; returns true when argv[i] was one of them.
-bool parse_ti99_option(int argc, char** argv, int& i, Options& o, std::string& error) {
-  bool missing = false;
-  std::string a = argv[i];
-  if (a == "--screen") {
-    o.screen = true;
-  } else if (const char* v = option_value("--machine", argc, argv, i, missing)) {
-    if (std::string(v) == "ti99") o.ti99 = true;
-    else if (std::string(v) == "bare") o.ti99 = false;
-    else if (!missing) error = "--machine takes bare or ti99, not '" + std::string(v) + "'";
-  } else if (const char* v = option_value("--load-ea5", argc, argv, i, missing)) {
-    o.ea5 = v;
-  } else if (const char* v = option_value("--load-cart", argc, argv, i, missing)) {
-    o.cart = v;
-  } else if (const char* v = option_value("--screenshot-at", argc, argv, i, missing)) {
-    if (!missing && !parse_count(v, o.screenshot_at))
-      error = "--screenshot-at needs a positive whole number of frames, not '" + std::string(v) + "'";
-  } else if (const char* v = option_value("--screenshot", argc, argv, i, missing)) {
-    o.screenshot = v;
-  } else {
-    return false;
+// The TI-99/4A's options.
+std::string apply_ti99(const mz7::cli::Parsed& p, Options& o) {
+  switch (SimOpt(p.id)) {
+    case SimOpt::Machine:
+      if (p.value != "ti99" && p.value != "bare") return "--machine takes bare or ti99, not '" + p.value + "'";
+      o.ti99 = p.value == "ti99";
+      break;
+    case SimOpt::LoadEa5: o.ea5 = p.value; break;
+    case SimOpt::LoadCart: o.cart = p.value; break;
+    case SimOpt::Screen: o.screen = true; break;
+    case SimOpt::Screenshot: o.screenshot = p.value; break;
+    case SimOpt::ScreenshotAt:
+      if (!parse_count(p.value.c_str(), o.screenshot_at))
+        return "--screenshot-at needs a positive whole number of frames, not '" + p.value + "'";
+      break;
+    default: break;
   }
-  if (missing) error = a + " needs a value";
-  return true;
+  return "";
 }
 
 // What only the TI-99/4A takes, and what it needs.
-std::string check_ti99_options(const Options& o, bool have_image) {
+std::string check_ti99(const Options& o, size_t operands) {
   bool loader = !o.ea5.empty() || !o.cart.empty();
   if (!o.ti99) {
     if (loader || o.screen || !o.screenshot.empty() || o.screenshot_at)
@@ -111,48 +114,46 @@ std::string check_ti99_options(const Options& o, bool have_image) {
     return "";
   }
   if (!o.ea5.empty() && !o.cart.empty()) return "--load-ea5 and --load-cart cannot be used together";
-  if (loader && have_image) return "an image file and --load-ea5 or --load-cart cannot be used together";
+  if (loader && operands) return "an image file and --load-ea5 or --load-cart cannot be used together";
   if (o.screenshot_at && o.screenshot.empty()) return "--screenshot-at needs --screenshot";
+  return "";
+}
+
+std::string apply(const mz7::cli::Parsed& p, Options& o) {
+  switch (SimOpt(p.id)) {
+    case SimOpt::Steps:
+      if (!parse_count(p.value.c_str(), o.steps))
+        return "--steps needs a positive whole number, not '" + p.value + "'";
+      break;
+    case SimOpt::Stats: o.stats = true; break;
+    case SimOpt::Trace: o.trace = true; break;
+    case SimOpt::Help: o.help = true; break;
+    case SimOpt::Version: o.version = true; break;
+    default: return apply_ti99(p, o);
+  }
   return "";
 }
 
 // Returns an error text, empty when the arguments are good.
 std::string parse_args(int argc, char** argv, Options& o) {
-  bool have_image = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    std::string error;
-    if (parse_ti99_option(argc, argv, i, o, error)) {
-      if (!error.empty()) return error;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--stats") {
-      o.stats = true;
-    } else if (a == "--trace") {
-      o.trace = true;
-    } else if (a == "--steps" || a.rfind("--steps=", 0) == 0) {
-      const char* v = a == "--steps" ? (i + 1 < argc ? argv[++i] : nullptr) : argv[i] + 8;
-      if (!v) return "--steps needs a number";
-      if (!parse_count(v, o.steps)) return "--steps needs a positive whole number, not '" + std::string(v) + "'";
-    } else if (a.size() > 1 && a[0] == '-') {
-      return "unknown option '" + a + "'";
-    } else if (have_image) {
-      return "only one image file, please";
-    } else {
-      o.image = a;
-      have_image = true;
-    }
+  mz7::cli::ParseResult r = mz7::cli::parse(argc, argv, sim_options());
+  if (!r.error.empty()) return r.error;
+  for (const auto& p : r.options) {
+    std::string err = apply(p, o);
+    if (!err.empty()) return err;
   }
-  if (std::string e = check_ti99_options(o, have_image); !e.empty()) return e;
-  if (!have_image && !o.help && o.ea5.empty() && o.cart.empty()) return "no image file given";
+  if (r.operands.size() > 1) return "only one image file, please";
+  if (std::string e = check_ti99(o, r.operands.size()); !e.empty()) return e;
+  if (r.operands.empty()) return o.help || o.version || !o.ea5.empty() || !o.cart.empty() ? "" : "no image file given";
+  o.image = r.operands[0];
   return "";
 }
 
-int run_ti99(const Options& o) {
-  mz7::sim::ti99::RunOptions r;
-  r.load = !o.ea5.empty()    ? mz7::sim::ti99::LoadKind::Ea5
-           : !o.cart.empty() ? mz7::sim::ti99::LoadKind::Cartridge
-                             : mz7::sim::ti99::LoadKind::Image;
+int run_ti99(const std::string& prog, const Options& o) {
+  namespace ti99 = mz7::sim::ti99;
+  ti99::RunOptions r;
+  r.prog = prog;
+  r.load = !o.ea5.empty() ? ti99::LoadKind::Ea5 : !o.cart.empty() ? ti99::LoadKind::Cartridge : ti99::LoadKind::Image;
   r.file = !o.ea5.empty() ? o.ea5 : !o.cart.empty() ? o.cart : o.image;
   r.steps = o.steps;
   r.stats = o.stats;
@@ -160,7 +161,7 @@ int run_ti99(const Options& o) {
   r.screen = o.screen;
   r.screenshot = o.screenshot;
   r.screenshot_at = o.screenshot_at;
-  return mz7::sim::ti99::run_command(r, stdin, stdout, stderr, mz7::sim::ti99::disk_reader());
+  return ti99::run_command(r, stdin, stdout, stderr, ti99::disk_reader());
 }
 
 // Trace lines are gathered and written in large pieces; the program's own
@@ -188,15 +189,15 @@ class TracingHost : public mz7::sim::StdioHost {
   std::string text_;
 };
 
-int run(const Options& o) {
+int run(const std::string& prog, const Options& o) {
   auto image = std::make_unique<mz7::Image>();
   std::ifstream in(o.image, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "mz7-sim: cannot open '%s': %s\n", o.image.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "%s: cannot open '%s': %s\n", prog.c_str(), o.image.c_str(), std::strerror(errno));
     return status_usage;
   }
   if (!mz7::read_image(in, *image)) {
-    std::fprintf(stderr, "mz7-sim: '%s' is not an image file\n", o.image.c_str());
+    std::fprintf(stderr, "%s: '%s' is not an image file\n", prog.c_str(), o.image.c_str());
     return status_usage;
   }
   auto cpu = std::make_unique<mz7::sim::Cpu>();
@@ -207,9 +208,9 @@ int run(const Options& o) {
   host.flush_trace();
   host.flush();
   int status = stop == mz7::sim::Stop::Exited ? cpu->exit_status & 0xFF : status_not_exited;
-  if (stop != mz7::sim::Stop::Exited) std::fprintf(stderr, "mz7-sim: %s\n", cpu->message.c_str());
+  if (stop != mz7::sim::Stop::Exited) std::fprintf(stderr, "%s: %s\n", prog.c_str(), cpu->message.c_str());
   if (o.stats)
-    std::fprintf(stderr, "mz7-sim: %llu instructions, %llu clock cycles\n",
+    std::fprintf(stderr, "%s: %llu instructions, %llu clock cycles\n", prog.c_str(),
                  static_cast<unsigned long long>(cpu->steps), static_cast<unsigned long long>(cpu->cycles));
   std::fflush(stderr);
   return status;
@@ -218,15 +219,20 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string prog = mz7::cli::program_name(argv[0], "mz7-sim");
   Options o;
   std::string error = parse_args(argc, argv, o);
   if (!error.empty()) {
-    std::fprintf(stderr, "mz7-sim: %s\n%s", error.c_str(), usage_text);
+    std::fprintf(stderr, "%s\n", mz7::cli::usage_error(prog, error).c_str());
     return status_usage;
   }
   if (o.help) {
     std::fputs(usage_text, stdout);
     return 0;
   }
-  return o.ti99 ? run_ti99(o) : run(o);
+  if (o.version) {
+    std::puts(mz7::cli::version_line(prog).c_str());
+    return 0;
+  }
+  return o.ti99 ? run_ti99(prog, o) : run(prog, o);
 }

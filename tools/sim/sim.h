@@ -47,7 +47,7 @@ enum class Stop {
   Illegal,    // an illegal opcode or trap service; see Cpu::message
   Idle,       // IDLE executed
   Machine,    // the machine model ended the run; see Cpu::message
-  Paused,     // the cycle limit set by the embedder was reached
+  Paused,     // the machine paused the run; it can go on
 };
 
 class Cpu;
@@ -104,7 +104,7 @@ class Cpu {
   std::array<uint8_t, 256> page_io{};
   bool host_trap = true;        // XOP 15 is the host trap (else it vectors)
   uint16_t exec_floor = 0;      // running an instruction below it asks the bus
-  uint64_t cycle_limit = UINT64_MAX;  // reaching it asks the bus (or pauses)
+  uint64_t cycle_limit = UINT64_MAX;  // reaching it asks the bus
   uint16_t reg(int n) const { return read_word(uint16_t(wp + 2 * n)); }
   void set_reg(int n, uint16_t v) { write_word(uint16_t(wp + 2 * n), v); }
 

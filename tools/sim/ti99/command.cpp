@@ -57,12 +57,12 @@ bool show(const Machine& m, const RunOptions& o, std::FILE* out, std::FILE* err)
   if (o.screen) {
     std::string text, why;
     if (screen_text(m.vdp(), text, why)) std::fwrite(text.data(), 1, text.size(), out);
-    else std::fprintf(err, "mz7-sim: no screen text: %s\n", why.c_str());
+    else std::fprintf(err, "%s: no screen text: %s\n", o.prog.c_str(), why.c_str());
   }
   if (!o.screenshot.empty()) {
     std::string error;
     if (!write_png(m.vdp(), o.screenshot, error)) {
-      std::fprintf(err, "mz7-sim: cannot write '%s': %s\n", o.screenshot.c_str(), error.c_str());
+      std::fprintf(err, "%s: cannot write '%s': %s\n", o.prog.c_str(), o.screenshot.c_str(), error.c_str());
       return false;
     }
   }
@@ -75,7 +75,7 @@ int run_command(const RunOptions& o, std::FILE* keys, std::FILE* out, std::FILE*
                 const FileReader& reader) {
   auto m = make_machine();
   if (std::string why = load(*m, o, reader); !why.empty()) {
-    std::fprintf(err, "mz7-sim: %s\n", why.c_str());
+    std::fprintf(err, "%s: %s\n", o.prog.c_str(), why.c_str());
     return status_usage;
   }
   FileKeys source(keys);
@@ -88,19 +88,19 @@ int run_command(const RunOptions& o, std::FILE* keys, std::FILE* out, std::FILE*
   int status = status_not_exited;
   if (stop == Stop::Exited) {
     status = m->status() & 0xFF;
-    if (!m->note().empty()) std::fprintf(err, "mz7-sim: %s\n", m->note().c_str());
+    if (!m->note().empty()) std::fprintf(err, "%s: %s\n", o.prog.c_str(), m->note().c_str());
   } else if (stop == Stop::Paused) {
     status = 0;
   } else {
-    std::fprintf(err, "mz7-sim: %s\n", m->message().c_str());
+    std::fprintf(err, "%s: %s\n", o.prog.c_str(), m->message().c_str());
   }
   if (o.screenshot_at && stop != Stop::Paused)
-    std::fprintf(err, "mz7-sim: the run ended in frame %llu, before frame %llu; the picture shows its end\n",
-                 static_cast<unsigned long long>(m->frame()), static_cast<unsigned long long>(o.screenshot_at));
+    std::fprintf(err, "%s: the run ended in frame %llu, before frame %llu; the picture shows its end\n",
+                 o.prog.c_str(), static_cast<unsigned long long>(m->frame()), static_cast<unsigned long long>(o.screenshot_at));
   if (!show(*m, o, out, err) && status == 0) status = status_not_exited;
   if (o.stats) {
     const Cpu& c = m->cpu();
-    std::fprintf(err, "mz7-sim: %llu instructions, %llu clock cycles, %.6f seconds at 3 MHz\n",
+    std::fprintf(err, "%s: %llu instructions, %llu clock cycles, %.6f seconds at 3 MHz\n", o.prog.c_str(),
                  static_cast<unsigned long long>(c.steps), static_cast<unsigned long long>(c.cycles),
                  double(c.cycles) / clock_hz);
   }

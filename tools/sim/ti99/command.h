@@ -13,6 +13,7 @@ namespace mz7::sim::ti99 {
 enum class LoadKind { Image, Ea5, Cartridge };
 
 struct RunOptions {
+  std::string prog = "mz7-sim";  // the name messages begin with
   LoadKind load = LoadKind::Image;
   std::string file;
   uint64_t steps = 200'000'000;
@@ -26,7 +27,7 @@ constexpr int status_usage = 2;
 constexpr int status_not_exited = 125;
 
 // Runs one program as the command does; messages go to err prefixed with
-// "mz7-sim: ". Returns the command's exit status.
+// the program's name. Returns the command's exit status.
 int run_command(const RunOptions& o, std::FILE* keys, std::FILE* out, std::FILE* err,
                 const FileReader& reader);
 
