@@ -146,7 +146,7 @@ TEST_F(Ti99Command, UsageErrors) {
       {"--machine ti99 --load-cart b x.img", "cannot be used together"},
       {"--machine ti99 --screenshot-at 5 x.img", "--screenshot-at needs --screenshot"},
       {"--machine ti99 --screenshot-at 0 --screenshot a.png x.img", "positive whole number"},
-      {"--machine ti99 --screenshot", "--screenshot needs a value"},
+      {"--machine ti99 --screenshot", "option '--screenshot' needs an argument"},
       {"--machine ti99", "no image file given"},
   };
   for (auto& c : cases) {
