@@ -175,6 +175,7 @@ class Compiler {
   // symbols/symtab
   static int hash(const char* sname);
   int16_t findglb(const char* sname);
+  int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
   int16_t addglb(const char* sname, int id, int typ, int16_t value, int16_t r);
   int16_t addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r);
