@@ -7,6 +7,7 @@
 //   decl/    declarations and functions            stmt/    statements, loops
 //   expr/    expression levels and constants       codegen/ instruction patterns
 //   driver/  the run, the summary and the listings
+//   opt/     the optimiser behind -O
 #pragma once
 #include <cstdint>
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include "input/input.h"
 #include "input/keywords.h"
 #include "output/fields.h"
+#include "opt/capture.h"
 #include "output/output.h"
 #include "stmt/stmt.h"
 #include "symbols/symbols.h"
@@ -175,6 +177,7 @@ class Compiler {
   // symbols/symtab
   static int hash(const char* sname);
   int16_t findglb(const char* sname);
+  int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
   int16_t addglb(const char* sname, int id, int typ, int16_t value, int16_t r);
   int16_t addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r);
@@ -226,6 +229,13 @@ class Compiler {
     if (!fields::put_fields(host.block, wr.output, wr.outcol, mnemonic, operand))
       otfields(mnemonic, operand);
   }
+
+  // opt/: the optimiser's hook
+  void opt_begin();
+  void opt_end();
+  void opt_abandon();
+  void opt_write(const std::string& text);
+  int16_t output_unit() const;  // where the text goes, gathered or not
 
   // decl/
   int dodeclare(Storage cls);
@@ -354,6 +364,7 @@ class Compiler {
   DeclState dc;
   StmtState st;
   ExprState ex;
+  OptState optst;
 
   static const char* const logo;
 
