@@ -40,7 +40,8 @@ FILE* open_capture(Capture& cap) {
 
 }  // namespace
 
-CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err) {
+CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err,
+                        const FileOpener& open_input) {
   auto cap = std::make_unique<Capture>();
   FILE* out_stream = nullptr;
   FileOpener opener = [&](const char* name, const char* mode) -> FILE* {
@@ -48,7 +49,7 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
     // nothing for a second attempt.
     if (mode[0] == 'w' && std::strcmp(name, OUTPUT_NAME) == 0)
       return out_stream ? nullptr : (out_stream = open_capture(*cap));
-    return std::fopen(name, mode);
+    return open_input ? open_input(name, mode) : std::fopen(name, mode);
   };
 
   std::vector<std::string> full = {"mz7", "-o", OUTPUT_NAME};

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/console.h"
+
 namespace mz7::run {
 
 struct CompileResult {
@@ -15,7 +17,9 @@ struct CompileResult {
 
 // Compiles with the given compiler arguments (options and the source file,
 // without a program name and without -o). Diagnostics go to err; a source
-// of "-" is read from in.
-CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err);
+// of "-" is read from in. The source and its include files are opened with
+// open_input, or from the file system when it is empty.
+CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err,
+                        const FileOpener& open_input = {});
 
 }  // namespace mz7::run
