@@ -19,6 +19,7 @@
 #include "expr/expr.h"
 #include "host/host.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "output/fields.h"
 #include "output/output.h"
 #include "stmt/stmt.h"
@@ -58,6 +59,7 @@ class Compiler {
   int16_t getfn(const char* text, const char* m);
   int16_t tifopen(char* name, const char* mode, bool include = false);
   int16_t tifclose(int16_t unit);
+  int16_t attach_unit(FILE* f, const char* name, bool writes);
   int tiputc(int c, int16_t unit);
   int tiputchar(int c);
   int tiputs(const char* str);
@@ -145,11 +147,12 @@ class Compiler {
     if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
     return take(streq(lit));
   }
-  int amatch(const char* lit, int len) {
+  int amatch(Keyword kw) {
     blanks();
-    if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
-    return take(astreq(reinterpret_cast<const char*>(sc.line + sc.lptr), lit, len));
+    if (cur_ch() != static_cast<unsigned char>(keywords::TEXT[kw][0])) return 0;
+    return take(keyword_at(kw));
   }
+  int keyword_at(Keyword kw) const;  // its length when it is at the cursor
   int take(int k);   // moves past k matched characters; 1 when k > 0
   int symname(char* sname);
   static int alpha(int c) {
@@ -161,8 +164,6 @@ class Compiler {
 
   // input/preproc
   void preprocess();
-  int keepch(int c);
-  void keepword();
   void addmac();
   int putmac(int c);
   int findmac(const char* sname);   // index of the definition, or -1
@@ -227,8 +228,8 @@ class Compiler {
   }
 
   // decl/
-  int dodeclare(int cls);
-  void declglb(int type, int cls);
+  int dodeclare(Storage cls);
+  void declglb(Type type, Storage cls);
   int16_t needsub();
   int16_t cdim2();
   void doentry();
@@ -239,8 +240,8 @@ class Compiler {
   void argnames();
   void argdecls();
   void endfunc();
-  void getarg(int t);
-  void declloc(int type);
+  void getarg(Type t);
+  void declloc(Type type);
 
   // stmt/
   int statement();
@@ -375,10 +376,12 @@ class Compiler {
   void note_unit_line(int16_t unit, bool ended);
   void flush_writers();
   void end_output_early(bool to_stdout);
+  int16_t open_batch_output(const char* out);
+  int settle_output(int status);
+  std::string output_clash() const;
   void comment_skip();
-  void keep_line();
-  void keep_run(int kind, bool keep);
-  void copy_literal(int quote, const char* msg);
+  int keep_line();
+  void keep_literal(unsigned char* out, int& m);
   void pad(int n);
   void keep_labels(int16_t from);
 };

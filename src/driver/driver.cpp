@@ -96,9 +96,9 @@ void Compiler::parse() {
   // open at the end) is compiled too.
   blanks();
   while (!sc.eof || cur_ch()) {
-    if (amatch("extern", 6)) dodeclare(2);
-    else if (dodeclare(1)) {
-    } else if (amatch("entry", 5)) {
+    if (amatch(KW_EXTERN)) dodeclare(EXTERNAL);
+    else if (dodeclare(DEFINED)) {
+    } else if (amatch(KW_ENTRY)) {
       doentry();
       ns();
     } else if (match("#asm")) doasm();

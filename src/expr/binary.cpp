@@ -37,7 +37,8 @@ int Compiler::dolog(const char* symb, const char* opcode, const char* dropop, co
   prlbll(droplab);
   ol(dropop);
   gen.needst = 0;
-  lval[0] = lval[1] = lval[2] = 0;
+  lval.sym = 0;
+  lval.fetch = lval.ptype = UNK;
   return 0;
 }
 

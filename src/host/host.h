@@ -2,10 +2,13 @@
 // (for diagnostics), the include search directories and console ordering.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/limits.h"
+#include "fileio/replace.h"
 #include "host/console.h"
 #include "host/outblock.h"
 
@@ -14,10 +17,15 @@ namespace mz7 {
 struct HostState {
   Console con;
   FileOpener opener;
+  FileMover mover;
   FILE* file_table[NUNITS] = {};
   char unit_name[NUNITS][FNAMESIZE] = {};  // name each unit was opened under
   int16_t unit_line[NUNITS] = {};          // physical line of the next piece
   bool unit_midline[NUNITS] = {};          // last piece ended without a line feed
+  // Which opening of a file each unit holds: a number no other opening has
+  // (0 for the console), so that a unit used again is told apart.
+  int32_t unit_open[NUNITS] = {};
+  int32_t opens = 0;
   char base_dir[FNAMESIZE] = "";
   std::vector<std::string> include_dirs;   // further directories for includes
   bool ordered = false;    // both console outputs are terminals: keep order
@@ -33,6 +41,13 @@ struct HostState {
   bool write_failed = false;      // a failed write was handed to a caller to report
 
   OutBlock block;                 // text of the block-buffered output unit
+
+  // The batch run's output file, written under a temporary name until the
+  // run has ended well (none for standard output and the dialogue).
+  std::unique_ptr<fileio::Replacement> replacement;
+  // Every file the run has opened for reading, with the name it was opened
+  // under: the output may not be renamed over any of them.
+  std::vector<std::pair<fileio::FileKey, std::string>> files_read;
 };
 
 }  // namespace mz7

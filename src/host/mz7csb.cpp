@@ -88,19 +88,19 @@ int16_t Compiler::tigets(char* str, int max) {
   return static_cast<int16_t>(strlen(str));
 }
 
+// Reads a line of at most 79 bytes straight into str1 (which has room for
+// 80), the stream's buffer copied once.
 int16_t Compiler::cfread(char* str1, int16_t unit) {
-  char buf[LINESIZE];
   bool ended = false;
   if (unit <= 0) {
     // The console as source: the end of standard input ends the source.
     if (host.ordered) fflush(host.con.err);
-    if (read_piece(host.con.in, buf, 80, &ended) == 0) return -1;
+    if (read_piece(host.con.in, str1, 80, &ended) == 0) return -1;
   } else {
     if (unit >= NUNITS || !host.file_table[unit]) return 0;
-    if (read_piece(host.file_table[unit], buf, 80, &ended) == 0) return -1;
+    if (read_piece(host.file_table[unit], str1, 80, &ended) == 0) return -1;
   }
-  strip_controls(buf);
-  strcpy(str1, buf);
+  strip_controls(str1);
   note_unit_line(unit <= 0 ? 0 : unit, ended);
   return 1;
 }
@@ -110,7 +110,10 @@ int16_t Compiler::cfread(char* str1, int16_t unit) {
 void Compiler::note_unit_line(int16_t unit, bool ended) {
   if (!host.unit_midline[unit]) host.unit_line[unit]++;
   host.unit_midline[unit] = !ended;
-  strcpy(sc.raw_file, host.unit_name[unit]);
+  if (sc.raw_open != host.unit_open[unit]) {
+    strcpy(sc.raw_file, host.unit_name[unit]);
+    sc.raw_open = host.unit_open[unit];
+  }
   sc.raw_lineno = host.unit_line[unit];
 }
 
@@ -193,15 +196,27 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   FILE* f = open_with_retry(name, mode, used);
   if (!f && include) f = open_in_dirs(name, mode, used);
   if (!f) return 0;
+  if (mode[0] == 'r') {
+    if (auto key = fileio::key_of(f)) host.files_read.emplace_back(*key, used);
+  }
+  return attach_unit(f, used, mode[0] != 'r');
+}
+
+// Enters an open stream in the unit table under the first free unit;
+// returns the unit, 0 when the table is full.
+int16_t Compiler::attach_unit(FILE* f, const char* name, bool writes) {
+  int16_t unit = 1;
+  while (unit < NUNITS && host.file_table[unit]) unit++;
+  if (unit >= NUNITS) return 0;
   host.file_table[unit] = f;
-  strcpy(host.unit_name[unit], used);
+  snprintf(host.unit_name[unit], FNAMESIZE, "%s", name);
+  host.unit_open[unit] = ++host.opens;
   host.unit_line[unit] = 0;
   host.unit_midline[unit] = false;
-  host.unit_writes[unit] = mode[0] != 'r';
+  host.unit_writes[unit] = writes;
   // Only one output file is open at a time; should there be a second, it
   // is written through its stream's own buffer.
-  if (host.unit_writes[unit] && !host.flush_lines && host.block.unit() == OutBlock::NONE)
-    host.block.attach(unit, f);
+  if (writes && !host.flush_lines && host.block.unit() == OutBlock::NONE) host.block.attach(unit, f);
   return unit;
 }
 

@@ -7,7 +7,19 @@
 namespace mz7 {
 
 struct ScanState {
-  unsigned char line[LINESIZE] = {};
+  ScanState() = default;
+  ScanState(const ScanState&) = delete;  // line and back point into bufs
+  ScanState& operator=(const ScanState&) = delete;
+
+  // The line the parsers read, and a second buffer. A raw line is read
+  // into `line`; the preprocessor writes its form of the line into `back`,
+  // and then the two change places, so that no line is copied back. Once a
+  // line is preprocessed, `back` holds the raw line it was made from (the
+  // last one read, when a comment ran over several). The last byte of each
+  // is a guard that stays 0.
+  unsigned char bufs[2][LINESIZE] = {};
+  unsigned char* line = bufs[0];
+  unsigned char* back = bufs[1];
   int16_t lptr = 0;
   int16_t eof = 0;
   int16_t input = 0;     // unit of the primary source
@@ -20,17 +32,19 @@ struct ScanState {
   int16_t incstack[NUNITS] = {};
   int16_t incdepth = 0;
   // Where the raw line just read came from, and where the line now being
-  // compiled began (used by the batch diagnostics).
+  // compiled began (used by the batch diagnostics). A name is copied only
+  // when the file changes: raw_open and cur_open tell which opening of a
+  // unit (HostState::unit_open) the name was taken from.
   char raw_file[FNAMESIZE] = {};
   int16_t raw_lineno = 0;
+  int32_t raw_open = -1;
   char cur_file[FNAMESIZE] = {};
   int16_t cur_lineno = 0;
+  int32_t cur_open = -1;
 };
 
 struct PreprocState {
-  unsigned char mline[LINESIZE] = {};
-  int16_t mptr = 0;
-  char msname[NAMESIZE] = {};
+  char msname[NAMESIZE] = {};   // a macro name being defined or tested
   unsigned char macro_pool[MACSIZE] = {};
   int16_t macptr = 0;
   int16_t endwrites = 0;   // writes to the pool's last byte by this #define

@@ -5,6 +5,7 @@
 // in the text but looked up where a number or a defined name is wanted.
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "common/compiler.h"
 
@@ -29,8 +30,28 @@ constexpr std::array<CharKind, 256> char_kinds() {
   return k;
 }
 constexpr std::array<CharKind, 256> KIND = char_kinds();
+
+// Appends a character to the line being kept; the last position takes
+// whatever overflows.
+inline void put(unsigned char* out, int& m, int c) {
+  out[m] = static_cast<unsigned char>(c);
+  if (m < LINEMAX) m++;
+}
+
+// Appends a word cut to six characters.
+inline void keep_word(const unsigned char* word, int n, unsigned char* out, int& m) {
+  if (n > NAMEMAX) n = NAMEMAX;
+  if (m + n <= LINEMAX) {
+    memcpy(out + m, word, static_cast<size_t>(n));
+    m += n;
+    return;
+  }
+  for (int k = 0; k < n; ++k) put(out, m, word[k]);
+}
 }  // namespace
 
+// Reads the next line and rewrites it into the second buffer, which then
+// becomes the line the parsers read.
 void Compiler::preprocess() {
   if (sc.cmode != 1) {
     inline_();
@@ -38,105 +59,88 @@ void Compiler::preprocess() {
   }
   ifline();
   if (sc.eof) return;
-  strcpy(sc.cur_file, sc.raw_file);
+  if (sc.cur_open != sc.raw_open) {
+    strcpy(sc.cur_file, sc.raw_file);
+    sc.cur_open = sc.raw_open;
+  }
   sc.cur_lineno = sc.raw_lineno;
-  pp.mptr = 0;
   sc.lptr = 0;
-  keep_line();
-  keepch(0);
-  if (pp.mptr == LINEMAX) errrpt("LINE TOO LONG");
-  memcpy(sc.line, pp.mline, LINEMAX + 1);
-  sc.line[LINEMAX + 1] = 0;
+  int m = keep_line();
+  put(sc.back, m, 0);
+  if (m == LINEMAX) errrpt("LINE TOO LONG");
+  std::swap(sc.line, sc.back);
+  sc.line[LINESIZE - 1] = 0;
   sc.lptr = 0;
 }
 
-// The rest of the line as the parsers see it: white space compressed,
-// comments dropped, literals closed, words cut.
-void Compiler::keep_line() {
+// Writes the rest of the line into the second buffer as the parsers see
+// it: white space compressed, comments dropped, literals closed, words cut.
+// Returns the length written. The positions are kept in locals and the
+// cursor is set only where a routine that reads it is called.
+int Compiler::keep_line() {
+  unsigned char* out = sc.back;
+  int m = 0;
+  sc.line[LINESIZE - 1] = 0;  // the guard ends every run below
   for (;;) {
-    int c = cur_ch();
-    switch (KIND[c]) {
-      case END:
-        return;
-      case BLANK:
-        keepch(' ');
-        keep_run(BLANK, false);
+    const unsigned char* in = sc.line;
+    int i = sc.lptr;
+    for (;;) {
+      int c = in[i];
+      CharKind kind = KIND[c];
+      if (kind == WORD) {
+        int start = i;
+        while (KIND[in[i]] == WORD) i++;
+        keep_word(in + start, i - start, out, m);
+      } else if (kind == OTHER || (kind == SLASH && in[i + 1] != '*')) {
+        put(out, m, c);
+        i++;
+      } else if (kind == BLANK) {
+        put(out, m, ' ');
+        // Indentation makes the longest runs: four blanks at a time.
+        while (i + 4 < LINESIZE && memcmp(in + i, "    ", 4) == 0) i += 4;
+        while (KIND[in[i]] == BLANK) i++;
+      } else {
         break;
+      }
+    }
+    sc.lptr = static_cast<int16_t>(i);
+    switch (KIND[in[i]]) {
       case QUOTE:
-        copy_literal(c, c == '"' ? "MISSING \"" : "MISSING '");
+        keep_literal(out, m);
         break;
       case SLASH:
-        if (next_ch() == '*') comment_skip();
-        else keepch(get_ch());
+        comment_skip();
         break;
-      case WORD:
-        keepword();
-        break;
-      case OTHER:
-        keep_run(OTHER, true);
-        break;
+      default:
+        return m;
     }
   }
-}
-
-// Moves past a run of characters of one kind, keeping them or not. The
-// positions are kept in locals: stores into the line buffers could
-// otherwise stand for any of the compiler's state and force reloads.
-void Compiler::keep_run(int kind, bool keep) {
-  const unsigned char* p = sc.line;
-  unsigned char* out = pp.mline;
-  int i = sc.lptr;
-  int m = pp.mptr;
-  for (; i < LINESIZE - 1 && KIND[p[i]] == kind; ++i) {
-    if (!keep) continue;
-    out[m] = p[i];  // as keepch: the last position takes what overflows
-    if (m < LINEMAX) m++;
-  }
-  pp.mptr = static_cast<int16_t>(m);
-  sc.lptr = static_cast<int16_t>(i);
-}
-
-// Copies a word (a name, a keyword or a number) cut to six characters.
-// The word is read straight off the line rather than through the cursor.
-void Compiler::keepword() {
-  const unsigned char* p = sc.line;
-  unsigned char* out = pp.mline;
-  int start = sc.lptr;
-  int i = start;
-  int m = pp.mptr;
-  for (; i < LINESIZE - 1 && KIND[p[i]] == WORD; ++i) {
-    if (i - start >= NAMEMAX) continue;
-    pp.msname[i - start] = static_cast<char>(p[i]);
-    out[m] = p[i];
-    if (m < LINEMAX) m++;
-  }
-  pp.msname[i - start < NAMEMAX ? i - start : NAMEMAX] = 0;
-  pp.mptr = static_cast<int16_t>(m);
-  sc.lptr = static_cast<int16_t>(i);
 }
 
 // Copies a string or character literal unchanged; an unterminated one is
 // reported and closed at the end of the line.
-void Compiler::copy_literal(int quote, const char* msg) {
-  keepch(quote);
-  get_ch();
-  while (cur_ch() != quote) {
-    if (cur_ch() == 0) {
-      errrpt(msg);
+void Compiler::keep_literal(unsigned char* out, int& m) {
+  const unsigned char* in = sc.line;
+  int i = sc.lptr;
+  int quote = in[i++];
+  put(out, m, quote);
+  while (in[i] != quote) {
+    if (in[i] == 0) {
+      sc.lptr = static_cast<int16_t>(i);
+      errrpt(quote == '"' ? "MISSING \"" : "MISSING '");
       break;
     }
-    keepch(get_ch());
+    put(out, m, in[i++]);
   }
-  get_ch();
-  keepch(quote);
+  if (in[i]) i++;
+  put(out, m, quote);
+  sc.lptr = static_cast<int16_t>(i);
 }
 
 // Skips a comment, reading further raw lines as needed. The line on which
-// the comment began stays the one named in diagnostics.
+// the comment began stays the one named in diagnostics: only the raw
+// position moves on.
 void Compiler::comment_skip() {
-  char file[FNAMESIZE];
-  strcpy(file, sc.cur_file);
-  int16_t lineno = sc.cur_lineno;
   inchar();
   inchar();
   for (;;) {
@@ -147,14 +151,6 @@ void Compiler::comment_skip() {
       break;
     }
   }
-  strcpy(sc.cur_file, file);
-  sc.cur_lineno = lineno;
-}
-
-int Compiler::keepch(int c) {
-  pp.mline[pp.mptr] = static_cast<unsigned char>(c);
-  if (pp.mptr < LINEMAX) pp.mptr++;
-  return c;
 }
 
 void Compiler::addmac() {

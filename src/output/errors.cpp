@@ -35,7 +35,7 @@ void Compiler::errrpt(const char* txt) {
   outl(STARS);
   if (++er.errcnt > 40) {
     if (console) pl(">40 errors\n");
-    else batch_line("mz7: too many errors");
+    else batch_line((opt.program + ": too many errors").c_str());
     throw RunEnd{1};
   }
   if (console) pause_after_error();
@@ -102,7 +102,7 @@ void Compiler::console_report(const char* txt) {
 void Compiler::output_failed() {
   if (opt.batch) {
     std::string name = opt.outname.empty() || opt.outname == "-" ? "<stdout>" : opt.outname;
-    batch_line(("mz7: " + name + ": OUTPUT FILE ERROR").c_str());
+    batch_line((opt.program + ": " + name + ": OUTPUT FILE ERROR").c_str());
   } else
     console_report("OUTPUT FILE ERROR");
   fflush(host.con.err);
@@ -180,19 +180,18 @@ void Compiler::skip_statement() {
 
 // Counts an "if" or a "do" that begins at the cursor.
 void Compiler::count_opener(long& ifs, long& dos) {
-  const char* at = reinterpret_cast<const char*>(sc.line + sc.lptr);
-  if (astreq(at, "if", 2)) ifs++;
-  else if (astreq(at, "do", 2)) dos++;
+  if (keyword_at(KW_IF)) ifs++;
+  else if (keyword_at(KW_DO)) dos++;
 }
 
 // After the end of a part of a skipped statement: an "else" or a "while"
 // that belongs to it continues the statement.
 bool Compiler::statement_goes_on(long& ifs, long& dos) {
-  if (ifs > 0 && amatch("else", 4)) {
+  if (ifs > 0 && amatch(KW_ELSE)) {
     ifs--;
     return true;
   }
-  if (dos > 0 && amatch("while", 5)) {
+  if (dos > 0 && amatch(KW_WHILE)) {
     dos--;
     return true;
   }

@@ -147,7 +147,7 @@ TEST_F(Cli, ExitStatusOfEachKindOfRun) {
       {{"-x", "ok.c"}, 2, "mz7: unknown option '-x'"},
       {{"-cq", "ok.c"}, 2, "mz7: unknown option '-q'"},
       {{"--c_text", "ok.c"}, 2, "mz7: unknown option '--c_text'"},
-      {{"--verbose=1", "ok.c"}, 2, "mz7: unknown option '--verbose=1'"},
+      {{"--verbose=1", "ok.c"}, 2, "mz7: option '--verbose' takes no argument"},
       {{"-c"}, 2, "mz7: no input file"},
       {{"-o", "out.asm", "-r"}, 2, "mz7: no input file"},
       {{"ok.c", "-o"}, 2, "mz7: option '-o' needs an argument"},
@@ -229,7 +229,7 @@ TEST_F(Cli, DefaultOutputNameIsBaseNameWithAsm) {
 TEST_F(Cli, DashReadsStandardInputAndWritesStandardOutput) {
   file("prog.c", PROG);
   file("defs.h", DEFS);
-  ASSERT_EQ(run({"-r", "-o", "ref.asm", "prog.c"}).status, 1);
+  ASSERT_EQ(run({"-r", "--keep-output", "-o", "ref.asm", "prog.c"}).status, 1);
   const std::string ref = content("ref.asm");
   ASSERT_TRUE(ends_with(ref, END_LINE));
   const auto before = listing();
@@ -245,7 +245,7 @@ TEST_F(Cli, DashReadsStandardInputAndWritesStandardOutput) {
   EXPECT_NE(r.err.find("\n<stdin>:3: error: NOT A CONSTANT\n"), std::string::npos) << r.err;
   EXPECT_EQ(listing(), before);
 
-  r = run({"-r", "-o", "fromstdin.asm", "-"}, PROG);
+  r = run({"-r", "--keep-output", "-o", "fromstdin.asm", "-"}, PROG);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(content("fromstdin.asm"), ref);
@@ -298,7 +298,7 @@ TEST_F(Cli, EquivalentSpellingsGiveTheSameRun) {
     EXPECT_TRUE(ra.out != plain.out || ra.err != plain.err) << "the option changes nothing";
   }
   // The value of -o attached, and "--" before a FILE that begins with "-".
-  EXPECT_EQ(run({"-oout.asm", "prog.c"}).status, 1);
+  EXPECT_EQ(run({"--keep-output", "-oout.asm", "prog.c"}).status, 1);
   EXPECT_EQ(content("out.asm"), plain.out);
   Result r = run({"-o", "-", "--", "-dash.c"});
   EXPECT_EQ(r.out, plain.out);
@@ -326,6 +326,23 @@ TEST_F(Cli, ConsoleShowsOnlyWhatTheOptionsAskFor) {
                         "11     source lines processed\n", "2      errors found\n"})
     EXPECT_NE(verbose.find(l), std::string::npos) << l << " missing in:\n" << verbose;
   EXPECT_NE(verbose.find(diagnostics.substr(0, 30)), std::string::npos);
+}
+
+// Each diagnostic names the file and line where its line began: a comment
+// running over lines keeps its first one, and a second include read on the
+// unit the first one left is named as itself, as is the main file after it.
+TEST_F(Cli, DiagnosticsNameTheFileOfEachLine) {
+  file("prog.c", "#include \"a.h\"\n#include \"b.h\"\nint bad[x];\n");
+  file("a.h", "int ok;\nint ta[/* two\nlines */ -1];\n");
+  file("b.h", "int tb[-2];\n");
+  Result r = run({"-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 1);
+  size_t at = 0;
+  for (const char* head : {"a.h:2: error: ILLEGAL SIZE\nint ta[ -1];\n",
+                           "b.h:1: error: ILLEGAL SIZE\n", "prog.c:3: error: NOT A CONSTANT\n"}) {
+    at = r.err.find(head, at);
+    ASSERT_NE(at, std::string::npos) << head << " missing in:\n" << r.err;
+  }
 }
 
 // The function name that -v shows leaves its console line open; a
@@ -359,7 +376,7 @@ TEST_F(Cli, BatchWritesWhatTheInteractiveRunWrites) {
     SCOPED_TRACE(joined(c.flags));
     Result inter = run({}, c.answers + "prog.c\ninter.asm\n");
     Args args = c.flags;
-    args.insert(args.end(), {"-o", "batch.asm", "prog.c"});
+    args.insert(args.end(), {"--keep-output", "-o", "batch.asm", "prog.c"});
     Result batch = run(args);
     EXPECT_EQ(inter.status, 1);
     EXPECT_EQ(batch.status, 1);
@@ -402,6 +419,70 @@ TEST_F(Cli, IncludeSearchTriesDirEvenWhenNameBeginsWithIt) {
   Result r = run({"-I", "lib", "-o", "-", "prog.c"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("FOUND  BSS     2\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The output file is replaced only when the run ends well: it is written
+// under a temporary name beside it and renamed into place.
+
+fs::perms perms_of(const fs::path& p) { return fs::status(p).permissions(); }
+
+TEST_F(Cli, OutputReplacesAFileOnlyWhenTheRunEndsWell) {
+  file("clean.c", CLEAN);
+  file("prog.c", PROG);
+  file("defs.h", DEFS);
+  const std::string clean_asm = run({"-o", "-", "clean.c"}).out;
+
+  // A clean run replaces the file and keeps its mode.
+  file("out.asm", "older\n");
+  fs::permissions(work_ / "out.asm", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_EQ(run({"-o", "out.asm", "clean.c"}).status, 0);
+  EXPECT_EQ(content("out.asm"), clean_asm);
+  EXPECT_EQ(perms_of(work_ / "out.asm"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // Errors in the source leave no file under the name, the older one
+  // removed, unless --keep-output asks for the file with its error blocks.
+  EXPECT_EQ(run({"-o", "out.asm", "prog.c"}).status, 1);
+  EXPECT_FALSE(fs::exists(work_ / "out.asm"));
+  EXPECT_EQ(run({"--keep-output", "-o", "out.asm", "prog.c"}).status, 1);
+  EXPECT_NE(content("out.asm").find("!! ERROR : ILLEGAL SIZE\n"), std::string::npos);
+
+  // A symbolic link: the file it names is replaced, the link stays.
+  file("real.asm", "older\n");
+  fs::create_symlink("real.asm", work_ / "link.asm");
+  ASSERT_EQ(run({"-o", "link.asm", "clean.c"}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(work_ / "link.asm")));
+  EXPECT_EQ(content("real.asm"), clean_asm);
+
+  // The limit of 81 characters is on the name given, not on the temporary.
+  const std::string longest(77, 'n');
+  ASSERT_EQ(run({"-o", longest + ".asm", "clean.c"}).status, 0);
+  EXPECT_TRUE(fs::exists(work_ / (longest + ".asm")));
+
+  std::vector<std::string> want = {"clean.c", "defs.h", "link.asm", longest + ".asm", "out.asm", "prog.c", "real.asm"};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(listing(), want) << "a temporary file is left";
+}
+
+// An output that names a file the run reads (an include, under any
+// spelling) is refused at the end with a message naming both, and the file
+// is left as it was.
+TEST_F(Cli, OutputNamingAnIncludeIsRefused) {
+  file("useinc.c", "#include \"inc.h\"\nmain() { n = 1; }\n");
+  file("inc.h", "int n;\n");
+  for (const char* out : {"inc.h", "./inc.h"}) {
+    SCOPED_TRACE(out);
+    Result r = run({"-o", out, "useinc.c"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string("mz7: output file '") + out +
+                         "' is the file 'inc.h' that this run read; it is left as it was\n");
+    EXPECT_EQ(content("inc.h"), "int n;\n");
+  }
+  EXPECT_EQ(listing(), (std::vector<std::string>{"inc.h", "useinc.c"}));
 }
 
 }  // namespace

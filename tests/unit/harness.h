@@ -106,8 +106,8 @@ class Harness {
   // Puts `text` into the line buffer as the last line of the input, with
   // the cursor at `lptr`: routines that reach its end find no more input.
   void set_line(const std::string& text, int lptr = 0) {
-    memset(c.sc.line, 0, sizeof c.sc.line);
-    memcpy(c.sc.line, text.data(), std::min(text.size(), sizeof c.sc.line - 1));
+    memset(c.sc.line, 0, mz7::LINESIZE);
+    memcpy(c.sc.line, text.data(), std::min<size_t>(text.size(), mz7::LINESIZE - 1));
     c.sc.lptr = static_cast<int16_t>(lptr);
     c.sc.eof = 1;
   }

@@ -10,19 +10,22 @@
 #include <vector>
 
 #include "asm/asm.h"
+#include "cli/options.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: mz7-as [-o IMAGE] [-m MAPFILE] [-l LISTFILE] [--origin ADDR] FILE...\n"
+    "usage: mz7-as [OPTIONS] FILE...\n"
     "Assembles TMS9900 source files as relocatable modules and links them\n"
     "into one memory image.\n"
-    "  -o IMAGE       write the image to IMAGE (default a.img)\n"
-    "  -m MAPFILE     write the map of DEF'd names and their addresses\n"
-    "  -l LISTFILE    write a listing: each line with its address and code\n"
-    "  --origin ADDR  load address of the first module (default >0100);\n"
-    "                 ADDR is decimal, >hex or 0xhex\n"
-    "  --help         show this text\n"
+    "  -o, --output IMAGE    write the image to IMAGE (default a.img)\n"
+    "  -m, --map MAPFILE     write the map of DEF'd names and their addresses\n"
+    "  -l, --listing LISTFILE  write a listing: each line with its address\n"
+    "                        and code\n"
+    "  --origin ADDR         load address of the first module (default >0100);\n"
+    "                        ADDR is decimal, >hex or 0xhex\n"
+    "  -h, --help            show this text\n"
+    "  --version             show the version\n"
     "FILE - reads standard input; after -- every argument is a FILE.\n"
     "Modules are placed in the order given.\n"
     "Exit status: 0 success, 1 errors in the sources, 2 usage errors.\n";
@@ -52,38 +55,55 @@ bool parse_address(const std::string& text, uint16_t& out) {
   return true;
 }
 
-// 0 when the options are complete, 2 on a usage error, -1 after --help.
-int parse_options(int argc, char** argv, Options& o) {
-  bool only_files = false;  // after "--"
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (only_files || a == "-" || a.empty() || a[0] != '-') {
-      o.files.push_back(a);
-      continue;
+enum class AsOpt { Output = 1, Map, Listing, Origin, Help, Version };
+
+const mz7::cli::Table& as_options() {
+  using mz7::cli::Arg;
+  static const mz7::cli::Table table = {
+      {int(AsOpt::Output), 'o', "output", Arg::Required},
+      {int(AsOpt::Map), 'm', "map", Arg::Required},
+      {int(AsOpt::Listing), 'l', "listing", Arg::Required},
+      {int(AsOpt::Origin), 0, "origin", Arg::Required},
+      {int(AsOpt::Help), 'h', "help", Arg::None},
+      {int(AsOpt::Version), 0, "version", Arg::None},
+  };
+  return table;
+}
+
+enum class Parse { Run, Help, Version };
+
+// Reads the options into `o`; returns an error text, empty on success.
+std::string apply(const mz7::cli::Parsed& p, Options& o, Parse& what) {
+  switch (AsOpt(p.id)) {
+    case AsOpt::Output:
+    case AsOpt::Map:
+    case AsOpt::Listing: {
+      AsOpt id = AsOpt(p.id);
+      std::string& target = id == AsOpt::Output ? o.image : id == AsOpt::Map ? o.map : o.listing;
+      target = p.value;
+      if (target.empty())
+        return std::string("option '-") + mz7::cli::find(as_options(), p.id)->short_name + "' needs a file name";
+      break;
     }
-    if (a == "--") {
-      only_files = true;
-      continue;
-    }
-    auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return true;
-    };
-    if (a == "--help" || a == "-h") return -1;
-    if (a == "-o" || a == "-m" || a == "-l") {
-      std::string& target = a == "-o" ? o.image : a == "-m" ? o.map : o.listing;
-      if (!value(target) || target.empty()) return std::fprintf(stderr, "mz7-as: %s needs a file name\n", a.c_str()), 2;
-    } else if (a == "--origin") {
-      std::string v;
-      if (!value(v) || !parse_address(v, o.origin))
-        return std::fprintf(stderr, "mz7-as: --origin needs an address 0..65535\n"), 2;
-    } else {
-      return std::fprintf(stderr, "mz7-as: unknown option %s\n", a.c_str()), 2;
-    }
+    case AsOpt::Origin:
+      if (!parse_address(p.value, o.origin)) return "option '--origin' needs an address 0..65535";
+      break;
+    case AsOpt::Help: what = Parse::Help; break;
+    case AsOpt::Version: what = Parse::Version; break;
   }
-  if (o.files.empty()) return std::fprintf(stderr, "mz7-as: no input files (try --help)\n"), 2;
-  return 0;
+  return "";
+}
+
+std::string parse_options(int argc, char** argv, Options& o, Parse& what) {
+  mz7::cli::ParseResult r = mz7::cli::parse(argc, argv, as_options());
+  if (!r.error.empty()) return r.error;
+  for (const auto& p : r.options) {
+    std::string err = apply(p, o, what);
+    if (!err.empty()) return err;
+  }
+  o.files = r.operands;
+  if (o.files.empty() && what == Parse::Run) return "no input files";
+  return "";
 }
 
 bool read_source(const std::string& name, mz7::as::Source& s) {
@@ -102,26 +122,29 @@ bool read_source(const std::string& name, mz7::as::Source& s) {
   return !in.bad();
 }
 
-bool write_file(const std::string& name, const std::string& text) {
+bool write_file(const std::string& prog, const std::string& name, const std::string& text) {
   std::ofstream out(name, std::ios::binary);
   out << text;
   if (out.flush()) return true;
-  std::fprintf(stderr, "mz7-as: cannot write %s\n", name.c_str());
+  std::fprintf(stderr, "%s: cannot write %s\n", prog.c_str(), name.c_str());
   return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string prog = mz7::cli::program_name(argv[0], "mz7-as");
   Options o;
-  int status = parse_options(argc, argv, o);
-  if (status < 0) return std::fputs(kUsage, stdout), 0;
-  if (status) return status;
+  Parse what = Parse::Run;
+  std::string err = parse_options(argc, argv, o, what);
+  if (!err.empty()) return std::fprintf(stderr, "%s\n", mz7::cli::usage_error(prog, err).c_str()), 2;
+  if (what == Parse::Help) return std::fputs(kUsage, stdout), 0;
+  if (what == Parse::Version) return std::puts(mz7::cli::version_line(prog).c_str()), 0;
 
   std::vector<mz7::as::Source> sources(o.files.size());
   for (size_t i = 0; i < o.files.size(); ++i) {
     if (!read_source(o.files[i], sources[i])) {
-      std::fprintf(stderr, "mz7-as: cannot read %s\n", o.files[i].c_str());
+      std::fprintf(stderr, "%s: cannot read %s\n", prog.c_str(), o.files[i].c_str());
       return 1;
     }
   }
@@ -132,12 +155,12 @@ int main(int argc, char** argv) {
   for (const auto& d : r.diagnostics) std::fprintf(stderr, "%s\n", mz7::as::format(d).c_str());
 
   bool written = true;
-  if (!o.listing.empty()) written = write_file(o.listing, r.listing) && written;
+  if (!o.listing.empty()) written = write_file(prog, o.listing, r.listing) && written;
   if (r.ok) {
     std::ostringstream image;
     mz7::write_image(image, r.image);
-    written = write_file(o.image, image.str()) && written;
-    if (!o.map.empty()) written = write_file(o.map, mz7::as::format_map(r.image)) && written;
+    written = write_file(prog, o.image, image.str()) && written;
+    if (!o.map.empty()) written = write_file(prog, o.map, mz7::as::format_map(r.image)) && written;
   }
   return r.ok && written ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Runs the compiler in process with its output file captured in a string:
 // the output is opened through the compiler's file-opening hook as a stream
-// whose writes land in memory.
+// whose writes land in memory, and the hooks that would rename or remove
+// it do nothing.
 #include "compile.h"
 
 #include <cstring>
@@ -47,12 +48,14 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
   FileOpener opener = [&](const char* name, const char* mode) -> FILE* {
     // The output name never reaches the file system: one capture, and
     // nothing for a second attempt.
-    if (mode[0] == 'w' && std::strcmp(name, OUTPUT_NAME) == 0)
-      return out_stream ? nullptr : (out_stream = open_capture(*cap));
+    if (mode[0] == 'w') return out_stream ? nullptr : (out_stream = open_capture(*cap));
     return open_input ? open_input(name, mode) : std::fopen(name, mode);
   };
+  FileMover nothing_moves;
+  nothing_moves.rename = [](const char*, const char*) { return 0; };
+  nothing_moves.remove = [](const char*) { return 0; };
 
-  std::vector<std::string> full = {"mz7", "-o", OUTPUT_NAME};
+  std::vector<std::string> full = {"mz7run", "-o", OUTPUT_NAME};
   full.insert(full.end(), args.begin(), args.end());
   std::vector<const char*> argv;
   for (const std::string& a : full) argv.push_back(a.c_str());
@@ -63,7 +66,7 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
   con.out = stdout;
   con.err = err;
   CompileResult r;
-  r.status = main_entry(static_cast<int>(full.size()), argv.data(), con, opener);
+  r.status = main_entry(static_cast<int>(full.size()), argv.data(), con, opener, nothing_moves);
   if (out_stream && !cap->closed) std::fclose(out_stream);
   r.assembly = std::move(cap->text);
   return r;

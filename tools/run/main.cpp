@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "cli/options.h"
 #include "compile.h"
 #include "options.h"
 #include "runner.h"
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
   }
   if (a.help) {
     std::fputs(RUN_USAGE, stdout);
+    return 0;
+  }
+  if (a.version) {
+    std::puts(mz7::cli::version_line("mz7run").c_str());
     return 0;
   }
   if (!a.runtime_dir.empty()) return write_runtime(a.runtime_dir);

@@ -1,10 +1,13 @@
-// Parsing of mz7run's command line. mz7run's own options are long options
-// (and -h); everything else is the compiler's and is passed on unchanged,
-// so the compiler's own checks and messages apply to it.
+// Parsing of mz7run's command line: its own options and the compiler's, in
+// one table; the compiler's are passed on, so the compiler's own checks
+// apply to their values.
 #include "options.h"
 
 #include <cerrno>
 #include <cstdlib>
+
+#include "cli/options.h"
+#include "driver/args.h"
 
 namespace mz7::run {
 
@@ -23,6 +26,7 @@ const char* const RUN_USAGE =
     "  --write-runtime DIR  write the run-time library's sources into DIR\n"
     "                (for linking by hand with mz7-as) and stop; no FILE\n"
     "  -h, --help    show this help\n"
+    "  --version     show the version\n"
     "Compiler options (see mz7 --help): -a -c -p -r -t -v -I DIR\n"
     "  --keep-underscore, and their long forms; -o is not accepted.\n"
     "\n"
@@ -42,71 +46,77 @@ bool parse_count(const std::string& s, uint64_t& out) {
   return true;
 }
 
-// A group of short compiler flags: -I takes a value (attached or the next
-// argument); -o is refused, since mz7run decides where the output goes.
-std::string short_group(int argc, const char* const* argv, int& i, RunArgs& a) {
-  std::string s = argv[i];
-  a.compiler_args.push_back(s);
-  for (size_t k = 1; k < s.size(); ++k) {
-    if (s[k] == 'o') return "option '-o' is not used by mz7run (see --keep)";
-    if (s[k] == 'h') { a.help = true; continue; }
-    if (s[k] == 'I') {
-      if (k + 1 == s.size()) {
-        if (i + 1 >= argc) return "option '-I' needs a directory";
-        a.compiler_args.push_back(argv[++i]);
-      }
-      break;
-    }
-  }
+enum class RunOpt { Steps = 1000, Stats, Keep, Map, WriteRuntime, Help, Version };
+
+// mz7run's own options in front of the compiler's, which it passes on: the
+// first of two options with one name is mz7run's (-h, --help, --version).
+const cli::Table& run_options() {
+  static const cli::Table table = [] {
+    using cli::Arg;
+    cli::Table t = {
+        {int(RunOpt::Steps), 0, "steps", Arg::Required},
+        {int(RunOpt::Stats), 0, "stats", Arg::None},
+        {int(RunOpt::Keep), 0, "keep", Arg::None},
+        {int(RunOpt::Map), 0, "map", Arg::None},
+        {int(RunOpt::WriteRuntime), 0, "write-runtime", Arg::Required},
+        {int(RunOpt::Help), 'h', "help", Arg::None},
+        {int(RunOpt::Version), 0, "version", Arg::None},
+    };
+    const cli::Table& compiler = compiler_options();
+    t.insert(t.end(), compiler.begin(), compiler.end());
+    return t;
+  }();
+  return table;
+}
+
+// An option of the compiler's: passed on as written, but for -o, since
+// mz7run decides where the output goes.
+std::string compiler_option(const cli::Parsed& p, RunArgs& a) {
+  if (p.id == int(CompilerOpt::Output)) return "option '-o' is not used by mz7run (see --keep)";
+  if (p.id == int(CompilerOpt::KeepOutput)) return "option '--keep-output' is not used by mz7run";
+  for (std::string& s : cli::respell(*cli::find(run_options(), p.id), p))
+    a.compiler_args.push_back(std::move(s));
   return "";
 }
 
-std::string operand(const std::string& s, RunArgs& a) {
-  if (!a.source.empty()) return "more than one input file: '" + s + "'";
-  a.source = s;
-  a.compiler_args.push_back(s);
+std::string apply(const cli::Parsed& p, RunArgs& a) {
+  switch (RunOpt(p.id)) {
+    case RunOpt::Steps:
+      if (!parse_count(p.value, a.max_steps)) return "option '--steps' needs a positive number";
+      break;
+    case RunOpt::Stats: a.stats = true; break;
+    case RunOpt::Keep: a.keep = true; break;
+    case RunOpt::Map: a.map = true; break;
+    case RunOpt::WriteRuntime:
+      if (p.value.empty()) return "option '--write-runtime' needs a directory";
+      a.runtime_dir = p.value;
+      break;
+    case RunOpt::Help: a.help = true; break;
+    case RunOpt::Version: a.version = true; break;
+    default: return compiler_option(p, a);
+  }
   return "";
 }
 
 }  // namespace
 
 std::string parse_run_args(int argc, const char* const* argv, RunArgs& a) {
-  bool operands_only = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string s = argv[i];
-    std::string err;
-    if (operands_only || s == "-" || s.empty() || s[0] != '-') {
-      err = operand(s, a);
-    } else if (s == "--") {
-      operands_only = true;
-      a.compiler_args.push_back(s);
-    } else if (s == "--help") {
-      a.help = true;
-    } else if (s == "--stats") {
-      a.stats = true;
-    } else if (s == "--keep") {
-      a.keep = true;
-    } else if (s == "--map") {
-      a.map = true;
-    } else if (s == "--steps" || s.rfind("--steps=", 0) == 0) {
-      std::string v = s.size() > 7 ? s.substr(8) : (i + 1 < argc ? argv[++i] : "");
-      if (!parse_count(v, a.max_steps)) err = "option '--steps' needs a positive number";
-    } else if (s == "--write-runtime") {
-      if (i + 1 >= argc || !*argv[i + 1]) err = "option '--write-runtime' needs a directory";
-      else a.runtime_dir = argv[++i];
-    } else if (s.rfind("--", 0) == 0) {
-      a.compiler_args.push_back(s);
-    } else {
-      err = short_group(argc, argv, i, a);
-    }
+  cli::ParseResult r = cli::parse(argc, argv, run_options());
+  if (!r.error.empty()) return r.error;
+  for (const cli::Parsed& p : r.options) {
+    std::string err = apply(p, a);
     if (!err.empty()) return err;
   }
-  if (!a.help && a.runtime_dir.empty() && a.source.empty()) return "no input file";
+  if (r.operands.size() > 1) return "more than one input file: '" + r.operands[1] + "'";
+  if (!r.operands.empty()) a.source = r.operands[0];
+  if (!a.help && !a.version && a.runtime_dir.empty() && a.source.empty()) return "no input file";
+  if (a.source.empty()) return "";
   // Include files are looked for beside the source too, after the
   // compiler's own places.
   size_t slash = a.source.find_last_of('/');
-  if (slash != std::string::npos && a.source != "-" && !operands_only)
+  if (slash != std::string::npos && a.source != "-")
     a.compiler_args.insert(a.compiler_args.end(), {"-I", a.source.substr(0, slash + 1)});
+  a.compiler_args.insert(a.compiler_args.end(), {"--", a.source});
   return "";
 }
 

@@ -17,6 +17,7 @@ struct RunArgs {
   bool map = false;                        // print the symbol map
   std::string runtime_dir;                 // write the library's sources here and stop
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv[1..]; returns an error text, empty on success.

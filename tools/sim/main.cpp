@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/options.h"
 #include "sim.h"
 #include "stdio_host.h"
 
@@ -20,21 +21,22 @@ constexpr int status_usage = 2;
 constexpr int status_not_exited = 125;
 
 const char usage_text[] =
-    "usage: mz7-sim [--steps N] [--stats] [--trace] IMAGE\n"
+    "usage: mz7-sim [OPTIONS] IMAGE\n"
     "Runs a TMS9900 memory image (as written by mz7-as) with the standard\n"
     "streams as the program's input and output.\n"
     "  --steps N  stop after N instructions (default 200000000)\n"
     "  --stats    print the instructions and clock cycles run on stderr\n"
     "  --trace    print each instruction's address, opcode, WP and status\n"
     "             on stderr before it runs\n"
-    "  --help     show this text\n"
+    "  -h, --help show this text\n"
+    "  --version  show the version\n"
     "Exit status: the program's own (low 8 bits of the word it exits with);\n"
     "125 when it stops otherwise (step limit, illegal instruction, IDLE);\n"
     "2 for usage errors or an unreadable image.\n";
 
 struct Options {
   uint64_t steps = default_steps;
-  bool stats = false, trace = false, help = false;
+  bool stats = false, trace = false, help = false, version = false;
   std::string image;
 };
 
@@ -49,31 +51,45 @@ bool parse_count(const char* s, uint64_t& out) {
   return v > 0;
 }
 
+enum class SimOpt { Steps = 1, Stats, Trace, Help, Version };
+
+const mz7::cli::Table& sim_options() {
+  using mz7::cli::Arg;
+  static const mz7::cli::Table table = {
+      {int(SimOpt::Steps), 0, "steps", Arg::Required},
+      {int(SimOpt::Stats), 0, "stats", Arg::None},
+      {int(SimOpt::Trace), 0, "trace", Arg::None},
+      {int(SimOpt::Help), 'h', "help", Arg::None},
+      {int(SimOpt::Version), 0, "version", Arg::None},
+  };
+  return table;
+}
+
+std::string apply(const mz7::cli::Parsed& p, Options& o) {
+  switch (SimOpt(p.id)) {
+    case SimOpt::Steps:
+      if (!parse_count(p.value.c_str(), o.steps))
+        return "--steps needs a positive whole number, not '" + p.value + "'";
+      break;
+    case SimOpt::Stats: o.stats = true; break;
+    case SimOpt::Trace: o.trace = true; break;
+    case SimOpt::Help: o.help = true; break;
+    case SimOpt::Version: o.version = true; break;
+  }
+  return "";
+}
+
 // Returns an error text, empty when the arguments are good.
 std::string parse_args(int argc, char** argv, Options& o) {
-  bool have_image = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--stats") {
-      o.stats = true;
-    } else if (a == "--trace") {
-      o.trace = true;
-    } else if (a == "--steps" || a.rfind("--steps=", 0) == 0) {
-      const char* v = a == "--steps" ? (i + 1 < argc ? argv[++i] : nullptr) : argv[i] + 8;
-      if (!v) return "--steps needs a number";
-      if (!parse_count(v, o.steps)) return "--steps needs a positive whole number, not '" + std::string(v) + "'";
-    } else if (a.size() > 1 && a[0] == '-') {
-      return "unknown option '" + a + "'";
-    } else if (have_image) {
-      return "only one image file, please";
-    } else {
-      o.image = a;
-      have_image = true;
-    }
+  mz7::cli::ParseResult r = mz7::cli::parse(argc, argv, sim_options());
+  if (!r.error.empty()) return r.error;
+  for (const auto& p : r.options) {
+    std::string err = apply(p, o);
+    if (!err.empty()) return err;
   }
-  if (!have_image && !o.help) return "no image file given";
+  if (r.operands.size() > 1) return "only one image file, please";
+  if (r.operands.empty()) return o.help || o.version ? "" : "no image file given";
+  o.image = r.operands[0];
   return "";
 }
 
@@ -102,15 +118,15 @@ class TracingHost : public mz7::sim::StdioHost {
   std::string text_;
 };
 
-int run(const Options& o) {
+int run(const std::string& prog, const Options& o) {
   auto image = std::make_unique<mz7::Image>();
   std::ifstream in(o.image, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "mz7-sim: cannot open '%s': %s\n", o.image.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "%s: cannot open '%s': %s\n", prog.c_str(), o.image.c_str(), std::strerror(errno));
     return status_usage;
   }
   if (!mz7::read_image(in, *image)) {
-    std::fprintf(stderr, "mz7-sim: '%s' is not an image file\n", o.image.c_str());
+    std::fprintf(stderr, "%s: '%s' is not an image file\n", prog.c_str(), o.image.c_str());
     return status_usage;
   }
   auto cpu = std::make_unique<mz7::sim::Cpu>();
@@ -121,9 +137,9 @@ int run(const Options& o) {
   host.flush_trace();
   host.flush();
   int status = stop == mz7::sim::Stop::Exited ? cpu->exit_status & 0xFF : status_not_exited;
-  if (stop != mz7::sim::Stop::Exited) std::fprintf(stderr, "mz7-sim: %s\n", cpu->message.c_str());
+  if (stop != mz7::sim::Stop::Exited) std::fprintf(stderr, "%s: %s\n", prog.c_str(), cpu->message.c_str());
   if (o.stats)
-    std::fprintf(stderr, "mz7-sim: %llu instructions, %llu clock cycles\n",
+    std::fprintf(stderr, "%s: %llu instructions, %llu clock cycles\n", prog.c_str(),
                  static_cast<unsigned long long>(cpu->steps), static_cast<unsigned long long>(cpu->cycles));
   std::fflush(stderr);
   return status;
@@ -132,15 +148,20 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string prog = mz7::cli::program_name(argv[0], "mz7-sim");
   Options o;
   std::string error = parse_args(argc, argv, o);
   if (!error.empty()) {
-    std::fprintf(stderr, "mz7-sim: %s\n%s", error.c_str(), usage_text);
+    std::fprintf(stderr, "%s\n", mz7::cli::usage_error(prog, error).c_str());
     return status_usage;
   }
   if (o.help) {
     std::fputs(usage_text, stdout);
     return 0;
   }
-  return run(o);
+  if (o.version) {
+    std::puts(mz7::cli::version_line(prog).c_str());
+    return 0;
+  }
+  return run(prog, o);
 }
