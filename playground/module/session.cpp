@@ -52,7 +52,7 @@ CompileOutput compile_source(const std::string& name, const std::string& source,
   std::vector<std::string> args = options;
   args.push_back("--");
   args.push_back(file);
-  run::CompileResult r = run::compile_c(args, in, err, open_input);
+  run::CompileResult r = run::compile_c(args, in, err, open_input, "mz7");
   std::fclose(in);
   std::fclose(err);
   out.status = r.status;

@@ -42,7 +42,7 @@ FILE* open_capture(Capture& cap) {
 }  // namespace
 
 CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err,
-                        const FileOpener& open_input) {
+                        const FileOpener& open_input, const char* program) {
   auto cap = std::make_unique<Capture>();
   FILE* out_stream = nullptr;
   FileOpener opener = [&](const char* name, const char* mode) -> FILE* {
@@ -55,7 +55,7 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
   nothing_moves.rename = [](const char*, const char*) { return 0; };
   nothing_moves.remove = [](const char*) { return 0; };
 
-  std::vector<std::string> full = {"mz7run", "-o", OUTPUT_NAME};
+  std::vector<std::string> full = {program, "-o", OUTPUT_NAME};
   full.insert(full.end(), args.begin(), args.end());
   std::vector<const char*> argv;
   for (const std::string& a : full) argv.push_back(a.c_str());
