@@ -175,6 +175,7 @@ class Compiler {
   // symbols/symtab
   static int hash(const char* sname);
   int16_t findglb(const char* sname);
+  int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
   int16_t addglb(const char* sname, int id, int typ, int16_t value, int16_t r);
   int16_t addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r);
@@ -374,6 +375,9 @@ class Compiler {
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
   bool is_open_unit(const char* name);
   void note_unit_line(int16_t unit, bool ended);
+  int16_t end_of_unit(FILE* f, int16_t unit);
+  void read_failed(int16_t unit, int err);
+  void warn_nul(int16_t unit);
   void flush_writers();
   void end_output_early(bool to_stdout);
   int16_t open_batch_output(const char* out);

@@ -21,6 +21,8 @@ enum class CompilerOpt {
   Version,
   KeepUnderscore,
   KeepOutput,
+  NoWarnings,
+  Warning,
   Output,
   Include,
 };

@@ -32,6 +32,8 @@ const char* const USAGE =
     "  --keep-underscore    write '_' in names as '_' instead of '#'\n"
     "  --keep-output        keep the output file (with its error blocks) when\n"
     "                       the source has errors; by default none is left\n"
+    "  -w                   show no warnings\n"
+    "  -Wno-nul, -Wnul      turn off (on) the warning of a NUL byte in a line\n"
     "  -v, --verbose        show banner, function names and summary\n"
     "  -h, --help           show this help\n"
     "  --version            show the version\n"

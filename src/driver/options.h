@@ -15,6 +15,7 @@ struct Options {
   bool batch = false;      // command-line run: no questions, no pauses
   bool verbose = true;     // show banner, function names and summary
   std::string outname;     // output file name, for batch messages
+  bool warn_nul = true;      // warn of a NUL byte in a source line (-Wnul)
   bool keep_output = false;  // keep the batch output although the source had errors
   std::string program = "mz7";  // the name messages begin with
 };

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "asm/asm.h"
+#include "asm/source_file.h"
+#include "fileio/replace.h"
 #include "cli/options.h"
 
 namespace {
@@ -106,28 +108,23 @@ std::string parse_options(int argc, char** argv, Options& o, Parse& what) {
   return "";
 }
 
-bool read_source(const std::string& name, mz7::as::Source& s) {
-  s.name = name == "-" ? "<stdin>" : name;
-  if (name == "-") {
-    s.text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return true;
-  }
-  std::error_code ec;
-  if (std::filesystem::is_directory(name, ec)) return false;
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  s.text = text.str();
-  return !in.bad();
+// Each file is written under a temporary name and renamed into place, so a
+// failed write leaves the older file as it was.
+bool write_file(const std::string& prog, const std::string& name, const std::string& text) {
+  std::string why;
+  if (mz7::fileio::write_whole(name, text, why)) return true;
+  std::fprintf(stderr, "%s: cannot write %s: %s\n", prog.c_str(), name.c_str(), why.c_str());
+  return false;
 }
 
-bool write_file(const std::string& prog, const std::string& name, const std::string& text) {
-  std::ofstream out(name, std::ios::binary);
-  out << text;
-  if (out.flush()) return true;
-  std::fprintf(stderr, "%s: cannot write %s\n", prog.c_str(), name.c_str());
-  return false;
+// An output that names an input or another output would destroy it.
+std::string output_clash(const Options& o) {
+  std::vector<mz7::fileio::NamedFile> inputs, outputs;
+  for (const std::string& f : o.files) inputs.push_back({"input", f});
+  outputs.push_back({"image", o.image});
+  outputs.push_back({"map", o.map});
+  outputs.push_back({"listing", o.listing});
+  return mz7::fileio::find_clash(inputs, outputs);
 }
 
 }  // namespace
@@ -141,10 +138,14 @@ int main(int argc, char** argv) {
   if (what == Parse::Help) return std::fputs(kUsage, stdout), 0;
   if (what == Parse::Version) return std::puts(mz7::cli::version_line(prog).c_str()), 0;
 
+  std::string clash = output_clash(o);
+  if (!clash.empty()) return std::fprintf(stderr, "%s: %s\n", prog.c_str(), clash.c_str()), 2;
+
   std::vector<mz7::as::Source> sources(o.files.size());
   for (size_t i = 0; i < o.files.size(); ++i) {
-    if (!read_source(o.files[i], sources[i])) {
-      std::fprintf(stderr, "%s: cannot read %s\n", prog.c_str(), o.files[i].c_str());
+    std::string why = mz7::as::read_source_file(o.files[i], sources[i]);
+    if (!why.empty()) {
+      std::fprintf(stderr, "%s: cannot read %s: %s\n", prog.c_str(), o.files[i].c_str(), why.c_str());
       return 1;
     }
   }

@@ -31,7 +31,8 @@ const char usage_text[] =
     "  -h, --help show this text\n"
     "  --version  show the version\n"
     "Exit status: the program's own (low 8 bits of the word it exits with);\n"
-    "125 when it stops otherwise (step limit, illegal instruction, IDLE);\n"
+    "125 when it stops otherwise (step limit, illegal instruction, IDLE,\n"
+    "output lost);\n"
     "2 for usage errors or an unreadable image.\n";
 
 struct Options {
@@ -135,7 +136,12 @@ int run(const std::string& prog, const Options& o) {
   if (o.trace) cpu->trace = [&host](const mz7::sim::Cpu& c, uint16_t at, uint16_t op) { host.line(c, at, op); };
   mz7::sim::Stop stop = cpu->run(host, o.steps);
   host.flush_trace();
-  host.flush();
+  // The program's last output is written here; a failure loses it as
+  // surely as one during the run.
+  if (!host.flush() && stop == mz7::sim::Stop::Exited) {
+    stop = mz7::sim::Stop::OutputLost;
+    cpu->message = "output lost: " + host.output_lost();
+  }
   int status = stop == mz7::sim::Stop::Exited ? cpu->exit_status & 0xFF : status_not_exited;
   if (stop != mz7::sim::Stop::Exited) std::fprintf(stderr, "%s: %s\n", prog.c_str(), cpu->message.c_str());
   if (o.stats)

@@ -38,6 +38,9 @@ struct Host {
   virtual int get_byte() = 0;          // -1 at end of input
   virtual void put_byte(int b) = 0;    // standard output
   virtual void put_err_byte(int b) = 0;  // standard error
+  // Why a byte written could not be delivered (the system's reason), empty
+  // while every write has gone well; a run stops at the first failure.
+  virtual std::string output_lost() const { return {}; }
 };
 
 enum class Stop {
@@ -46,6 +49,7 @@ enum class Stop {
   StepLimit,  // the step limit was reached
   Illegal,    // an illegal opcode or trap service; see Cpu::message
   Idle,       // IDLE executed
+  OutputLost, // a byte of the program's output could not be written
 };
 
 class Cpu {
