@@ -121,6 +121,7 @@ RunReport Session::run(uint64_t max_steps) {
       last_.message = "IDLE executed";
       break;
     case sim::Stop::Illegal:
+    case sim::Stop::OutputLost:
       last_.state = RunState::Stopped;
       last_.message = cpu_->message.empty() ? "stopped" : cpu_->message;
       break;
