@@ -133,7 +133,7 @@ TEST_F(Cli, KeepStatsAndMap) {
 TEST_F(Cli, WriteRuntimeGivesTheLibrarySources) {
   Outcome o = run({"--write-runtime", "."});
   EXPECT_EQ(o.status, 0) << o.err;
-  for (const char* name : {"crt.asm", "arith.asm", "compare.asm", "switch.asm", "stdio.asm", "limit.asm"})
+  for (const char* name : {"crt.asm", "calls.asm", "arith.asm", "compare.asm", "switch.asm", "stdio.asm", "limit.asm"})
     EXPECT_TRUE(mz7test::file_exists(dir_ + "/" + name)) << name;
   EXPECT_NE(mz7test::read_file(dir_ + "/crt.asm").find("END     C$STRT"), std::string::npos);
   EXPECT_EQ(run({"--write-runtime", "no/such/dir"}).status, 1);

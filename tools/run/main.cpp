@@ -29,7 +29,7 @@ bool write_file(const std::string& name, const std::string& text) {
 
 // Writes every library module as DIR/NAME.
 int write_runtime(const std::string& dir) {
-  for (int i = 0; i < RUNTIME_MODULE_COUNT; ++i)
+  for (int i = 0; i < RUNTIME_MODULES_COUNT; ++i)
     if (!write_file(dir + "/" + RUNTIME_MODULES[i].name, RUNTIME_MODULES[i].text)) return STATUS_BUILD_ERROR;
   return 0;
 }
