@@ -29,6 +29,7 @@ void Compiler::newfunc() {
   if (!match("(")) errrpt("MISSING (");
   if (strcmp(sc.ssname, "main") == 0) ol("DEF MAIN");
   otlbll(sc.ssname);
+  opt_begin();
   if (opt.verbose) pl(sc.ssname);
   sy.locptr = SYMSIZE;
   argnames();
@@ -97,6 +98,7 @@ void Compiler::endfunc() {
     ol("EVEN");
   }
   if (sy.numltf > sy.numlocs) sy.numlocs = sy.numltf;
+  opt_end();
 }
 
 // argument declarator: ["*" | "(*"] name [")"] ["()"] ["[" ... "]" ["[" m "]"]]
