@@ -252,6 +252,10 @@ class Compiler {
   void endfunc();
   void getarg(Type t);
   void declloc(Type type);
+  bool frame_has_room(int32_t bytes);
+  void keep_call_address();
+  void restore_call_address();
+  [[noreturn]] void labels_exhausted();
 
   // stmt/
   int statement();
