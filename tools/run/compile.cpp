@@ -41,7 +41,8 @@ FILE* open_capture(Capture& cap) {
 
 }  // namespace
 
-CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err) {
+CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err,
+                        const std::map<std::string, std::string>& builtins) {
   CompileResult r;
   auto cap = std::make_unique<Capture>();
   FILE* out_stream = nullptr;
@@ -51,6 +52,9 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
     if (mode[0] == 'w') return out_stream ? nullptr : (out_stream = open_capture(*cap));
     FILE* f = std::fopen(name, mode);
     if (f) r.files_read.push_back(name);
+    auto it = builtins.find(name);
+    if (!f && it != builtins.end() && !it->second.empty())
+      f = fmemopen(const_cast<char*>(it->second.data()), it->second.size(), "r");
     return f;
   };
   FileMover nothing_moves;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ struct CompileResult {
 
 // Compiles with the given compiler arguments (options and the source file,
 // without a program name and without -o). Diagnostics go to err; a source
-// of "-" is read from in.
-CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err);
+// of "-" is read from in. A file named in builtins (by its whole path, as
+// the compiler tries it) is read from the text given there when no such
+// file exists, so that a library's include file needs no file on disk.
+CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err,
+                        const std::map<std::string, std::string>& builtins = {});
 
 }  // namespace mz7::run
