@@ -7,6 +7,7 @@
 //   decl/    declarations and functions            stmt/    statements, loops
 //   expr/    expression levels and constants       codegen/ instruction patterns
 //   driver/  the run, the summary and the listings
+//   opt/     the optimiser behind -O
 #pragma once
 #include <cstdint>
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include "input/input.h"
 #include "input/keywords.h"
 #include "output/fields.h"
+#include "opt/capture.h"
 #include "output/output.h"
 #include "stmt/stmt.h"
 #include "symbols/symbols.h"
@@ -228,6 +230,13 @@ class Compiler {
       otfields(mnemonic, operand);
   }
 
+  // opt/: the optimiser's hook
+  void opt_begin();
+  void opt_end();
+  void opt_abandon();
+  void opt_write(const std::string& text);
+  int16_t output_unit() const;  // where the text goes, gathered or not
+
   // decl/
   int dodeclare(Storage cls);
   void declglb(Type type, Storage cls);
@@ -243,6 +252,10 @@ class Compiler {
   void endfunc();
   void getarg(Type t);
   void declloc(Type type);
+  bool frame_has_room(int32_t bytes);
+  void keep_call_address();
+  void restore_call_address();
+  [[noreturn]] void labels_exhausted();
 
   // stmt/
   int statement();
@@ -351,6 +364,7 @@ class Compiler {
   DeclState dc;
   StmtState st;
   ExprState ex;
+  OptState optst;
 
   static const char* const logo;
 

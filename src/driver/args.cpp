@@ -33,6 +33,7 @@ std::string apply(const cli::Parsed& p, Args& a) {
     case CompilerOpt::RRegisters: a.opt.rtext = 1; break;
     case CompilerOpt::InlinePush: a.opt.pushin = 1; break;
     case CompilerOpt::TestMode: a.opt.test_mode = 1; break;
+    case CompilerOpt::Optimize: a.opt.optimize = 1; break;
     case CompilerOpt::Verbose: a.opt.verbose = true; break;
     case CompilerOpt::Help: a.help = true; break;
     case CompilerOpt::Version: a.version = true; break;
@@ -61,6 +62,7 @@ const cli::Table& compiler_options() {
       {id(CompilerOpt::RRegisters), 'r', "r-registers", Arg::None},
       {id(CompilerOpt::InlinePush), 'p', "inline-push", Arg::None},
       {id(CompilerOpt::TestMode), 't', "test-mode", Arg::None},
+      {id(CompilerOpt::Optimize), 'O', "optimize", Arg::None},
       {id(CompilerOpt::Verbose), 'v', "verbose", Arg::None},
       {id(CompilerOpt::Help), 'h', "help", Arg::None},
       {id(CompilerOpt::Version), 0, "version", Arg::None},

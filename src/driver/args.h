@@ -25,6 +25,7 @@ enum class CompilerOpt {
   Warning,
   Output,
   Include,
+  Optimize,
 };
 
 const cli::Table& compiler_options();

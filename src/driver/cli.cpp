@@ -27,6 +27,8 @@ const char* const USAGE =
     "  -r, --r-registers    write registers with a leading R (R8, not 8)\n"
     "  -p, --inline-push    write stack pushes in line\n"
     "  -t, --test-mode      echo every source line on standard error\n"
+    "  -O, --optimize       improve the code of each function: the program\n"
+    "                       computes the same, in fewer cycles\n"
     "  -I DIR               look for include files also in DIR, after the\n"
     "                       name as written (repeatable, tried in order)\n"
     "  --keep-underscore    write '_' in names as '_' instead of '#'\n"
@@ -69,6 +71,7 @@ std::string open_problem(const char* name, int err) {
 // A run that ends early still writes out what its output had buffered. A
 // failure there is reported, unless a failed write was what ended the run.
 void Compiler::end_output_early(bool to_stdout) {
+  opt_abandon();
   bool reported = host.write_failed;
   int16_t out = wr.output;
   wr.output = 0;

@@ -269,6 +269,10 @@ int16_t Compiler::tifclose(int16_t unit) {
 }
 
 int Compiler::tiputc(int c, int16_t unit) {
+  if (unit == OptState::UNIT) {
+    optst.text.push_back(static_cast<char>(c));
+    return c & 0xFF;
+  }
   if (unit == 0) {
     FILE* f = host.unit0_out ? host.unit0_out : host.con.out;
     console_out(f, c);

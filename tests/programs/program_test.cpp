@@ -3,10 +3,10 @@
 // status NAME.status (0 when there is none) and its standard error NAME.err
 // (empty when there is none). NAME.in, when present, is its standard input.
 // On the TI-99/4A target (mz7run --target ti99) each program's final screen
-// must equal NAME.screen (or NAME.SETTING.screen), as text, with the same
-// exit status.
+// must equal NAME.screen, as text, with the same exit status.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "spawn.h"
@@ -28,6 +28,11 @@ const std::vector<Setting>& settings() {
       {"r_registers_comments", {"-r", "-a"}},
       {"c_text", {"-c"}},
       {"everything", {"-c", "-a", "-r", "-p"}},
+      {"optimised", {"-O"}},
+      {"optimised_inline_push", {"-O", "-p"}},
+      {"optimised_r_registers_comments", {"-O", "-r", "-a"}},
+      {"optimised_c_text", {"-O", "-c"}},
+      {"optimised_everything", {"-O", "-c", "-a", "-r", "-p"}},
   };
   return all;
 }
@@ -87,10 +92,18 @@ std::string case_name(const testing::TestParamInfo<Case>& info) {
 INSTANTIATE_TEST_SUITE_P(All, Program, testing::ValuesIn(cases()), case_name);
 
 // The programs that run on the bare target only: those that read their
-// input to its end (a keyboard has none), and one whose deepest chain of
-// calls needs more stack than the memory expansion leaves (it stops with
-// "stack overflow" on the machine, as stack_overflow does on purpose).
-const std::set<std::string> bare_only = {"calc", "getchar_io", "gets_io", "wordcount", "recursion"};
+// input to its end (a keyboard has none), and those that need more stack
+// than the memory expansion leaves: a deep chain of calls (it stops with
+// "stack overflow" on the machine, as stack_overflow does on purpose) and
+// a 32 KB frame.
+const std::set<std::string> bare_only = {"calc", "getchar_io", "gets_io", "wordcount", "recursion", "big_frame"};
+
+// A run-time stop names the failing instruction's address, which the
+// settings move; the screens are compared with those addresses blanked.
+std::string without_stop_addresses(std::string screen) {
+  static const std::regex address(" at >[0-9A-F]{4}");
+  return std::regex_replace(screen, address, " at >....");
+}
 
 std::vector<Case> ti99_cases() {
   std::vector<Case> all;
@@ -109,10 +122,7 @@ TEST_P(Ti99Program, ScreenAndStatus) {
   args.push_back(c.program + ".c");
   mz7test::Outcome o = mz7test::run_command(args, "/dev/null", MZ7_PROGRAMS_DIR);
   int want_status = file_exists(base + ".status") ? std::stoi(read_file(base + ".status")) : 0;
-  // A stop names the failing instruction's address, which the settings
-  // move: NAME.SETTING.screen, when there is one, is the screen for SETTING.
-  std::string screen = base + "." + settings()[c.setting].name + ".screen";
-  EXPECT_EQ(o.out, read_file(file_exists(screen) ? screen : base + ".screen"));
+  EXPECT_EQ(without_stop_addresses(o.out), without_stop_addresses(read_file(base + ".screen")));
   EXPECT_EQ(o.status, want_status);
   EXPECT_EQ(o.err, "");
 }

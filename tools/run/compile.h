@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "host/console.h"
 
 namespace mz7::run {
 
@@ -17,10 +18,10 @@ struct CompileResult {
 
 // Compiles with the given compiler arguments (options and the source file,
 // without a program name and without -o). Diagnostics go to err; a source
-// of "-" is read from in. A file named in builtins (by its whole path, as
-// the compiler tries it) is read from the text given there when no such
-// file exists, so that a library's include file needs no file on disk.
+// of "-" is read from in. The source and its include files are opened with
+// open_input, or from the file system when it is empty. Messages about the
+// run as a whole begin with program.
 CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err,
-                        const std::map<std::string, std::string>& builtins = {});
+                        const FileOpener& open_input = {}, const char* program = "mz7run");
 
 }  // namespace mz7::run

@@ -54,13 +54,13 @@ int run(const RunArgs& a) {
   std::string input = a.keep ? replaced_input(asm_name, {a.source}) : "";
   if (!input.empty()) return refuse_keep(asm_name, input);
   std::vector<std::string> args = a.compiler_args;
-  std::map<std::string, std::string> builtins;
+  mz7::FileOpener opener;
   if (a.target == Target::Ti99) {
     // The library's include file is found after the user's directories.
     args.insert(args.end() - 2, {"-I", TI99_INCLUDE_DIR});
-    builtins = ti99_builtin_includes();
+    opener = ti99_include_opener();
   }
-  CompileResult c = compile_c(args, stdin, stderr, builtins);
+  CompileResult c = compile_c(args, stdin, stderr, opener);
   if (c.status != 0) return c.status;
   input = a.keep ? replaced_input(asm_name, c.files_read) : "";
   if (!input.empty()) return refuse_keep(asm_name, input);

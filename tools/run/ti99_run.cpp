@@ -1,6 +1,8 @@
 #include "ti99_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "files/ea5.h"
@@ -28,13 +30,18 @@ int fail(const std::string& message) {
 
 const char* const TI99_INCLUDE_DIR = "/mz7run-ti99-library";
 
-std::map<std::string, std::string> ti99_builtin_includes() {
-  std::map<std::string, std::string> files;
-  RuntimeLibrary lib = runtime_library(Target::Ti99);
-  for (int i = 0; i < lib.count; ++i)
-    if (!is_module(lib.modules[i].name))
-      files[std::string(TI99_INCLUDE_DIR) + "/" + lib.modules[i].name] = lib.modules[i].text;
-  return files;
+FileOpener ti99_include_opener() {
+  return [](const char* name, const char* mode) -> FILE* {
+    if (FILE* f = std::fopen(name, mode)) return f;
+    int saved = errno;
+    RuntimeLibrary lib = runtime_library(Target::Ti99);
+    for (int i = 0; i < lib.count; ++i)
+      if (!is_module(lib.modules[i].name) && mode[0] == 'r' &&
+          std::string(TI99_INCLUDE_DIR) + "/" + lib.modules[i].name == name)
+        return fmemopen(const_cast<char*>(lib.modules[i].text), std::strlen(lib.modules[i].text), "r");
+    errno = saved;
+    return nullptr;
+  };
 }
 
 int run_ti99(const RunArgs& a, const Image& image) {

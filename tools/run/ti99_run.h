@@ -6,15 +6,17 @@
 #include <string>
 
 #include "../common/image.h"
+#include "host/console.h"
 #include "options.h"
 
 namespace mz7::run {
 
 // The include directory under which the compile finds the machine
-// library's ti99.h (tried after every directory of the user's), and the
-// file it stands for.
+// library's ti99.h (tried after every directory of the user's), and an
+// opener of source files that finds it there, from the embedded text,
+// when no such file exists.
 extern const char* const TI99_INCLUDE_DIR;
-std::map<std::string, std::string> ti99_builtin_includes();
+FileOpener ti99_include_opener();
 
 // Writes the files asked for, then (when none was asked for, or with
 // --run) runs the program from its E/A 5 files, keys from standard input,
