@@ -8,6 +8,7 @@
 
 #include "common/compiler.h"
 #include "driver/args.h"
+#include "driver/big_stack.h"
 #include "driver/mz7.h"
 
 namespace mz7 {
@@ -139,8 +140,10 @@ int Compiler::run_batch(const char* src, const char* out) {
   return finish(settle_output(er.errcnt ? 1 : 0));
 }
 
-int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
-               FileMover mover) {
+namespace {
+
+int run_command_line(int argc, const char* const* argv, const Console& con, FileOpener opener,
+                     FileMover mover) {
   if (argc <= 1) {
     Compiler c(con, std::move(opener));
     return c.run();
@@ -171,6 +174,13 @@ int main_entry(int argc, const char* const* argv, const Console& con, FileOpener
   c.wr.keep_underscore = a.keep_underscore;
   c.host.include_dirs = a.include_dirs;
   return c.run_batch(a.input.c_str(), a.output.c_str());
+}
+
+}  // namespace
+
+int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
+               FileMover mover) {
+  return run_with_stack([&] { return run_command_line(argc, argv, con, std::move(opener), std::move(mover)); });
 }
 
 }  // namespace mz7
