@@ -43,7 +43,7 @@ void Compiler::newfunc() {
 void Compiler::defname() {
   if (int16_t e = findglb(sc.ssname)) {
     unsigned char* s = symp(e, GLOBAL_TAB);
-    if (s[IDENT] != FUNCTION || getint(s + OFFSET) == 3) multidef();
+    if (s[IDENT] != FUNCTION || getint(s + OFFSET) == 3) name_in_use();
     else putint(3, s + OFFSET);
   } else {
     addglb(sc.ssname, FUNCTION, CINT, 3, 1);
@@ -60,7 +60,7 @@ void Compiler::argnames() {
     }
     if (symname(sc.ssname)) {
       if (findloc(sc.ssname)) {
-        multidef();
+        name_in_use();
       } else {
         addloc(sc.ssname, LABEL, UNK, dc.argstk, 1);
         dc.argstk = static_cast<int16_t>(dc.argstk + 2);
@@ -147,7 +147,7 @@ void Compiler::declloc(int type) {
     int16_t size = 2, sz = 0;
     int id = match("*") ? POINTER : VARIABLE;
     if (!symname(sc.ssname)) illname();
-    if (findloc(sc.ssname)) multidef();
+    if (findloc(sc.ssname)) name_in_use();
     if (match("[")) {
       int16_t k = needsub();
       if (k) {

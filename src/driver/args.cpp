@@ -1,6 +1,10 @@
 // The compiler's option table and what each option sets.
 #include "driver/args.h"
 
+#include <cctype>
+
+#include "common/limits.h"
+
 namespace mz7 {
 
 namespace {
@@ -14,6 +18,55 @@ int id(CompilerOpt o) { return static_cast<int>(o); }
 std::string include_dir(std::string d) {
   while (d.size() > 1 && d.back() == '/') d.pop_back();
   return d;
+}
+
+bool legal_name(const std::string& s) {
+  if (s.empty() || !(isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+  for (char c : s)
+    if (!(isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+
+// -D NAME[=VALUE]: a #define before the first line, so it has to fit one.
+std::string define(const std::string& v, Args& a) {
+  size_t eq = v.find('=');
+  std::string name = v.substr(0, eq);
+  std::string value = eq == std::string::npos ? "1" : v.substr(eq + 1);
+  if (!legal_name(name)) return "'-D " + v + "': '" + name + "' is not a name";
+  if (value.find('\n') != std::string::npos || value.find('\0') != std::string::npos)
+    return "'-D " + v + "': a definition is one line";
+  if (value.find("/*") != std::string::npos) return "'-D " + v + "': a definition holds no comment";
+  if (name.size() + 1 + value.size() > static_cast<size_t>(LINEMAX - 1))
+    return "'-D " + v + "': longer than a line";
+  a.opt.defines.emplace_back(name, value);
+  return "";
+}
+
+// -WNAME, -Wno-NAME, -Werror, -Wno-error, -Wall; an unknown -Wno-NAME is
+// let pass, as other compilers do, so that shared flags do no harm.
+std::string warning_option(const std::string& v, WarningOptions& w) {
+  bool off = v.rfind("no-", 0) == 0;
+  std::string name = off ? v.substr(3) : v;
+  if (name == "error") {
+    w.as_errors = !off;
+    return "";
+  }
+  if (name == "all" || name == "extra") {
+    for (bool& on : w.on) on = !off;
+    return "";
+  }
+  Warning which;
+  if (find_warning(name, which)) w.on[static_cast<int>(which)] = !off;
+  else if (!off) return "unknown warning option '-W" + v + "'";
+  return "";
+}
+
+std::string color_option(const cli::Parsed& p, Args& a) {
+  if (!p.has_value || p.value == "always") a.color = ColorMode::Always;
+  else if (p.value == "never") a.color = ColorMode::Never;
+  else if (p.value == "auto") a.color = ColorMode::Auto;
+  else return "option '--color' takes auto, always or never, not '" + p.value + "'";
+  return "";
 }
 
 // Sets what one option stands for; returns an error text, empty if none.
@@ -36,6 +89,10 @@ std::string apply(const cli::Parsed& p, Args& a) {
       if (p.value.empty()) return "option '-I' needs a directory";
       a.include_dirs.push_back(include_dir(p.value));
       break;
+    case CompilerOpt::Define: return define(p.value, a);
+    case CompilerOpt::Warn: return warning_option(p.value, a.opt.warnings);
+    case CompilerOpt::NoWarnings: a.opt.warnings.all_off = true; break;
+    case CompilerOpt::Color: return color_option(p, a);
   }
   return "";
 }
@@ -55,6 +112,10 @@ const cli::Table& compiler_options() {
       {id(CompilerOpt::KeepUnderscore), 0, "keep-underscore", Arg::None},
       {id(CompilerOpt::Output), 'o', "output", Arg::Required},
       {id(CompilerOpt::Include), 'I', "include-dir", Arg::Required},
+      {id(CompilerOpt::Define), 'D', "define", Arg::Required},
+      {id(CompilerOpt::Warn), 'W', nullptr, Arg::Required},
+      {id(CompilerOpt::NoWarnings), 'w', nullptr, Arg::None},
+      {id(CompilerOpt::Color), 0, "color", Arg::Optional},
   };
   return table;
 }

@@ -22,6 +22,10 @@ enum class CompilerOpt {
   KeepUnderscore,
   Output,
   Include,
+  Define,
+  Warn,
+  NoWarnings,
+  Color,
 };
 
 const cli::Table& compiler_options();
@@ -33,6 +37,7 @@ struct Args {
   std::string input, output;
   bool have_input = false, have_output = false;
   bool help = false, version = false;
+  ColorMode color = ColorMode::Auto;
 };
 
 // Reads the command line into `a`; returns an error text, empty on success.

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "diag/diag.h"
 
 namespace mz7 {
 
@@ -16,6 +19,8 @@ struct Options {
   bool verbose = true;     // show banner, function names and summary
   std::string outname;     // output file name, for batch messages
   std::string program = "mz7";  // the name messages begin with
+  WarningOptions warnings;
+  std::vector<std::pair<std::string, std::string>> defines;  // -D NAME[=VALUE]
 };
 
 }  // namespace mz7

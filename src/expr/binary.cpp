@@ -23,13 +23,19 @@ int Compiler::dolog(const char* symb, const char* opcode, const char* dropop, co
   for (;;) {
     k = (this->*heir)(lval);
     if (!match(symb)) break;
+    ex.logical_pending = false;  // an operand of the chain is a condition
     if (!hit) {
       hit = 1;
       droplab = getlabel();
+      ex.logical_pos = static_cast<int16_t>(sc.lptr - 2);
+      ex.logical_line = dg.serial;
     }
     droptst(k, opcode, droplab, lval);
   }
   if (!hit) return k;
+  ex.logical_pending = false;
+  int16_t at = ex.logical_pos;
+  int32_t line = ex.logical_line;
   droptst(k, opcode, droplab, lval);
   ol(endop);
   instr("JMP", "$ + 4");
@@ -38,6 +44,11 @@ int Compiler::dolog(const char* symb, const char* opcode, const char* dropop, co
   ol(dropop);
   gen.needst = 0;
   lval[0] = lval[1] = lval[2] = 0;
+  // The value is what R15 or 0 holds: fine as a condition, not as a number.
+  ex.logical_pending = true;
+  ex.logical_pos = at;
+  ex.logical_line = line;
+  ex.logical_op = symb[0];
   return 0;
 }
 
@@ -59,8 +70,10 @@ void Compiler::droptst(int k, const char* opcode, int16_t label, Lval& lval) {
 // Pushes the left operand and brings the right one into R8.
 template <Compiler::Heir heir>
 void Compiler::operand(Lval& lval2) {
+  logical_value_used();  // the left operand
   push();
   if ((this->*heir)(lval2)) rvalue(lval2);
+  logical_value_used();
 }
 
 // One line of the code that combines the pushed left operand with R8.
@@ -172,7 +185,14 @@ int Compiler::heir8(Lval& lval) {
   Lval lval2;
   for (;;) {
     if (match("+")) {
+      int16_t at = static_cast<int16_t>(sc.lptr - 1);
+      int32_t line = dg.serial;
       operand<&Compiler::heir9>(lval2);
+      // An int pointer on the right is not scaled by the integer on the left.
+      if (lval[2] == 0 && lval2[2] == CINT && ex.stale_pointee != &lval2 && warning_on(Warning::PointerScale))
+        warn_at(Warning::PointerScale, line == dg.serial ? place_at(at) : place_here(),
+                "in 'integer + pointer' the integer is not scaled to the size of an int; "
+                "write 'pointer + integer'");
       if (isword(lval)) doublereg();
       pop();
       add();
@@ -195,6 +215,18 @@ int Compiler::heir8(Lval& lval) {
   }
 }
 
+// "/" or "%" just taken inside the right operand of "*": "a * b / c" is
+// compiled as "a * (b / c)". Reported once for each "*".
+void Compiler::grouping_trap(char op) {
+  if (!ex.mul_right) return;
+  ex.mul_right = false;
+  if (!warning_on(Warning::Grouping)) return;
+  std::string o(1, op);
+  warn_at(Warning::Grouping, place_at(sc.lptr - 1),
+          "'a * b " + o + " c' is grouped as 'a * (b " + o + " c)' by this compiler; "
+          "write the parentheses you mean");
+}
+
 // term: unary {("*" term) | ("/" | "%") unary}; "*" takes in what follows
 int Compiler::heir9(Lval& lval) {
   int k = heir10(lval);
@@ -204,6 +236,7 @@ int Compiler::heir9(Lval& lval) {
   Lval lval2;
   for (;;) {
     if (match("*")) {
+      MulRight right(ex.mul_right, true);
       operand<&Compiler::nested<&Compiler::heir9>>(lval2);
       pop();
       instr("MPY", rx("*R14+, R8", "*14+, 8"));
@@ -212,10 +245,12 @@ int Compiler::heir9(Lval& lval) {
       newline();
       gen.needst = 0;
     } else if (match("/")) {
+      grouping_trap('/');
       operand<&Compiler::heir10>(lval2);
       pop();
       dcall("DIV");
     } else if (match("%")) {
+      grouping_trap('%');
       operand<&Compiler::heir10>(lval2);
       pop();
       dcall("REM");

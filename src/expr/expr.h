@@ -14,6 +14,26 @@ struct Lval {
 
 struct ExprState {
   int16_t depth = 0;  // nesting of expression levels, bounded by MAXEXPRDEPTH
+  bool mul_right = false;  // compiling the right operand of "*"
+  bool logical_pending = false;  // the value in R8 is that of "||" or "&&"
+  int16_t logical_pos = 0;       // where that operator stood in the line
+  int32_t logical_line = 0;      // and which line that was (DiagState::serial)
+  char logical_op = '|';
+  // A descriptor whose pointee type is left from an operand, not its value's
+  // (after a call or "?:"); the code does not change, the warnings do.
+  const Lval* stale_pointee = nullptr;
+
+};
+
+// Sets whether the right operand of "*" is being compiled for the duration
+// of one level, and restores it after.
+struct MulRight {
+  bool& flag;
+  bool saved;
+  MulRight(bool& f, bool value) : flag(f), saved(f) { flag = value; }
+  ~MulRight() { flag = saved; }
+  MulRight(const MulRight&) = delete;
+  MulRight& operator=(const MulRight&) = delete;
 };
 
 // Counts the nesting of expression levels for the duration of one level.

@@ -1,6 +1,8 @@
 // Primary expressions: parenthesised lists, names of locals, arguments and
 // globals, names never declared (taken as functions returning int), and
 // constants.
+#include <cstring>
+
 #include "common/compiler.h"
 
 namespace mz7 {
@@ -16,6 +18,7 @@ int Compiler::primary(Lval& lval) {
     return k;
   }
   lval[2] = 0;
+  if (ex.stale_pointee == &lval) ex.stale_pointee = nullptr;
   gen.needst = 0;
   int16_t save_lptr = sc.lptr;
   int16_t num = 0;
@@ -33,6 +36,7 @@ int Compiler::primary(Lval& lval) {
     }
     sc.lptr = my_lptr;
     e = addglb(sname, FUNCTION, CINT, 0, 1);
+    note_call(e, my_lptr - static_cast<int>(strlen(sname)));
     lval[3] = GLOBAL_TAB;
     lval[0] = e;
     lval[1] = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/compiler.h"
+#include "diag/position.h"
 #include "host/myfuncs.h"
 
 namespace mz7 {
@@ -101,14 +102,18 @@ int16_t Compiler::cfread(char* str1, int16_t unit) {
     if (read_piece(host.file_table[unit], str1, 80, &ended) == 0) return -1;
   }
   strip_controls(str1);
-  note_unit_line(unit <= 0 ? 0 : unit, ended);
+  note_unit_line(unit <= 0 ? 0 : unit, ended, str1);
   return 1;
 }
 
 // Keeps the physical line number of each unit: a line longer than a read
 // piece is delivered in pieces that all carry the number of their line.
-void Compiler::note_unit_line(int16_t unit, bool ended) {
+void Compiler::note_unit_line(int16_t unit, bool ended, const char* piece) {
   if (!host.unit_midline[unit]) host.unit_line[unit]++;
+  // A piece that goes on in the next one: the columns it takes, so that a
+  // diagnostic in the next piece gives the column in the whole line.
+  sc.raw_piece_col = host.unit_midline[unit] ? host.unit_width[unit] : 0;
+  if (!ended) host.unit_width[unit] = diag::display_column(piece, static_cast<int>(strlen(piece)), sc.raw_piece_col) - 1;
   host.unit_midline[unit] = !ended;
   if (sc.raw_open != host.unit_open[unit]) {
     strcpy(sc.raw_file, host.unit_name[unit]);

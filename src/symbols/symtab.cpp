@@ -63,6 +63,7 @@ int16_t Compiler::addglb(const char* sname, int id, int typ, int16_t value, int1
   }
   entsym(sname, sy.g_sym_tab, id, typ, value, r);
   sy.numglbs++;
+  note_declared(sy.cptr, GLOBAL_TAB);
   return sy.cptr;
 }
 
@@ -77,6 +78,7 @@ int16_t Compiler::addloc(const char* sname, int ident, int vartyp, int16_t value
   entsym(sname, sy.l_sym_tab, ident, vartyp, value, r);
   sy.locptr += SYMSIZE;
   sy.numltf++;
+  note_declared(sy.cptr, LOCAL_TAB);
   return sy.cptr;
 }
 

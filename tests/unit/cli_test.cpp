@@ -143,7 +143,7 @@ TEST_F(Cli, ExitStatusOfEachKindOfRun) {
   file(long_name, CLEAN);
   const StatusCase cases[] = {
       {{"ok.c", "-o", "-"}, 0, ""},
-      {{"prog.c", "-o", "-"}, 1, "defs.h:2: error: ILLEGAL SIZE"},
+      {{"prog.c", "-o", "-"}, 1, "In file included from prog.c:1:"},
       {{"-x", "ok.c"}, 2, "mz7: unknown option '-x'"},
       {{"-cq", "ok.c"}, 2, "mz7: unknown option '-q'"},
       {{"--c_text", "ok.c"}, 2, "mz7: unknown option '--c_text'"},
@@ -241,8 +241,8 @@ TEST_F(Cli, DashReadsStandardInputAndWritesStandardOutput) {
   r = run({"-r", "-"}, PROG);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, ref);
-  EXPECT_EQ(r.err.rfind("defs.h:2: error: ILLEGAL SIZE\n", 0), 0u) << r.err;
-  EXPECT_NE(r.err.find("\n<stdin>:3: error: NOT A CONSTANT\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.rfind("In file included from <stdin>:1:\ndefs.h:2:10: error: ILLEGAL SIZE\n", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("\n<stdin>:3:9: error: NOT A CONSTANT\n"), std::string::npos) << r.err;
   EXPECT_EQ(listing(), before);
 
   r = run({"-r", "-o", "fromstdin.asm", "-"}, PROG);
@@ -302,7 +302,7 @@ TEST_F(Cli, EquivalentSpellingsGiveTheSameRun) {
   EXPECT_EQ(content("out.asm"), plain.out);
   Result r = run({"-o", "-", "--", "-dash.c"});
   EXPECT_EQ(r.out, plain.out);
-  EXPECT_NE(r.err.find("-dash.c:3: error:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("-dash.c:3:9: error:"), std::string::npos) << r.err;
 }
 
 // Console output of the options: -t echoes the source lines and -v adds the
@@ -312,8 +312,9 @@ TEST_F(Cli, ConsoleShowsOnlyWhatTheOptionsAskFor) {
   file("prog.c", PROG);
   file("defs.h", DEFS);
   const std::string diagnostics =
-      "defs.h:2: error: ILLEGAL SIZE\nint tbl[-SIZE];\n            ^\n"
-      "prog.c:3: error: NOT A CONSTANT\nint bad[x];\n        ^\n";
+      "In file included from prog.c:1:\n"
+      "defs.h:2:10: error: ILLEGAL SIZE\nint tbl[-SIZE];\n         ^\n"
+      "prog.c:3:9: error: NOT A CONSTANT\nint bad[x];\n        ^\n";
   EXPECT_EQ(run({"prog.c"}).err, diagnostics);
   EXPECT_EQ(run({"-carp", "--keep-underscore", "prog.c"}).err, diagnostics);
 
@@ -328,9 +329,10 @@ TEST_F(Cli, ConsoleShowsOnlyWhatTheOptionsAskFor) {
   EXPECT_NE(verbose.find(diagnostics.substr(0, 30)), std::string::npos);
 }
 
-// Each diagnostic names the file and line where its line began: a comment
-// running over lines keeps its first one, and a second include read on the
-// unit the first one left is named as itself, as is the main file after it.
+// Each diagnostic names the file and the line of the text it points at:
+// after a comment running over lines, the line the comment ended on; a
+// second include read on the unit the first one left is named as itself, as
+// is the main file after it.
 TEST_F(Cli, DiagnosticsNameTheFileOfEachLine) {
   file("prog.c", "#include \"a.h\"\n#include \"b.h\"\nint bad[x];\n");
   file("a.h", "int ok;\nint ta[/* two\nlines */ -1];\n");
@@ -338,8 +340,8 @@ TEST_F(Cli, DiagnosticsNameTheFileOfEachLine) {
   Result r = run({"-o", "-", "prog.c"});
   EXPECT_EQ(r.status, 1);
   size_t at = 0;
-  for (const char* head : {"a.h:2: error: ILLEGAL SIZE\nint ta[ -1];\n",
-                           "b.h:1: error: ILLEGAL SIZE\n", "prog.c:3: error: NOT A CONSTANT\n"}) {
+  for (const char* head : {"a.h:3:11: error: ILLEGAL SIZE\nlines */ -1];\n          ^\n",
+                           "b.h:1:9: error: ILLEGAL SIZE\n", "prog.c:3:9: error: NOT A CONSTANT\n"}) {
     at = r.err.find(head, at);
     ASSERT_NE(at, std::string::npos) << head << " missing in:\n" << r.err;
   }
@@ -351,7 +353,7 @@ TEST_F(Cli, VerboseKeepsEachDiagnosticOnItsOwnLine) {
   file("prog.c", "main()\n{\n  int a[2];\n  a = 1;\n}\n");
   Result r = run({"-v", "-o", "-", "prog.c"});
   EXPECT_EQ(r.status, 1);
-  size_t at = r.err.find("prog.c:4: error: NOT AN LVAL\n");
+  size_t at = r.err.find("prog.c:4:5: error: NOT AN LVAL\n");
   ASSERT_NE(at, std::string::npos) << r.err;
   EXPECT_TRUE(at > 0 && r.err[at - 1] == '\n') << r.err;
 }
@@ -405,7 +407,7 @@ TEST_F(Cli, IncludeSearchNameMustFitItsRoom) {
 
   r = run({"-I", too_long, "-o", "-", "prog.c"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err.rfind("prog.c:1: error: BAD FILENAME\n", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.rfind("prog.c:1:10: error: BAD FILENAME: 'd.h': ", 0), 0u) << r.err;
   EXPECT_EQ(r.out.find("FOUND"), std::string::npos);
   EXPECT_EQ(r.out.find("CUT"), std::string::npos);
   EXPECT_NE(r.out.find("AFTER  BSS     2\n"), std::string::npos);
