@@ -29,6 +29,12 @@ failed=0
 
 optsets=("" "-c" "-a" "-r" "-p" "-c -a -r -p")
 
+# A build that removes its output after errors in the source keeps it with
+# --keep-output, so that the two outputs can be compared in every case.
+keep_flag() { "$1" --help 2>/dev/null | grep -q -- --keep-output && echo --keep-output; }
+ref_keep=$(keep_flag "$ref")
+new_keep=$(keep_flag "$new")
+
 # Runs one executable in folder $1 with the remaining arguments and leaves
 # its streams and status beside the output it wrote.
 run_in() {
@@ -56,9 +62,9 @@ same() {
 batch() {
   local dir=$1 opts=$2 what=$3
   # shellcheck disable=SC2086
-  run_in "$dir" "$ref" ref $opts -o ref.asm prog.c
+  run_in "$dir" "$ref" ref $ref_keep $opts -o ref.asm prog.c
   # shellcheck disable=SC2086
-  run_in "$dir" "$new" new $opts -o new.asm prog.c
+  run_in "$dir" "$new" new $new_keep $opts -o new.asm prog.c
   same "$dir" "$what $opts"
   rm -f "$dir"/ref.* "$dir"/new.*
 }

@@ -11,7 +11,8 @@
 #   - the peak resident set size of each (/usr/bin/time);
 #   - mz7 on files of about 6,000, 12,000 and 24,000 lines (cost per line,
 #     in time and in instructions executed, counted by valgrind);
-#   - the interactive run driven from a pipe, against the batch run.
+#   - the interactive run driven from a pipe, against the batch run;
+#   - the simulator on the Fibonacci and sieve benchmarks (bench/sim.sh).
 # Commands are timed in turn, round after round (bench/timeit.py), so that
 # load from elsewhere on the machine falls on all of them alike.
 # It ends with the targets met or missed. The build lives in build-bench/
@@ -130,3 +131,7 @@ cmp -s corpus.asm corpus-i.asm || { echo "interactive and batch outputs differ" 
 
 # ---- report --------------------------------------------------------------
 python3 "$here/report.py" "$lines" "$(nproc)"
+
+# ---- simulator -----------------------------------------------------------
+echo
+"$here/sim.sh" --runs "$runs"

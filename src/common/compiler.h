@@ -7,6 +7,7 @@
 //   decl/    declarations and functions            stmt/    statements, loops
 //   expr/    expression levels and constants       codegen/ instruction patterns
 //   driver/  the run, the summary and the listings
+//   opt/     the optimiser behind -O
 #pragma once
 #include <cstdint>
 #include <cstddef>
@@ -20,7 +21,9 @@
 #include "expr/expr.h"
 #include "host/host.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "output/fields.h"
+#include "opt/capture.h"
 #include "output/output.h"
 #include "stmt/stmt.h"
 #include "symbols/symbols.h"
@@ -59,6 +62,7 @@ class Compiler {
   int16_t getfn(const char* text, const char* m);
   int16_t tifopen(char* name, const char* mode, bool include = false);
   int16_t tifclose(int16_t unit);
+  int16_t attach_unit(FILE* f, const char* name, bool writes);
   int tiputc(int c, int16_t unit);
   int tiputchar(int c);
   int tiputs(const char* str);
@@ -171,11 +175,12 @@ class Compiler {
     if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
     return take(streq(lit));
   }
-  int amatch(const char* lit, int len) {
+  int amatch(Keyword kw) {
     blanks();
-    if (cur_ch() != static_cast<unsigned char>(lit[0])) return 0;
-    return take(astreq(reinterpret_cast<const char*>(sc.line + sc.lptr), lit, len));
+    if (cur_ch() != static_cast<unsigned char>(keywords::TEXT[kw][0])) return 0;
+    return take(keyword_at(kw));
   }
+  int keyword_at(Keyword kw) const;  // its length when it is at the cursor
   int take(int k);   // moves past k matched characters; 1 when k > 0
   int symname(char* sname);
   static int alpha(int c) {
@@ -198,6 +203,7 @@ class Compiler {
   // symbols/symtab
   static int hash(const char* sname);
   int16_t findglb(const char* sname);
+  int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
   int16_t addglb(const char* sname, int id, int typ, int16_t value, int16_t r);
   int16_t addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r);
@@ -250,9 +256,16 @@ class Compiler {
       otfields(mnemonic, operand);
   }
 
+  // opt/: the optimiser's hook
+  void opt_begin();
+  void opt_end();
+  void opt_abandon();
+  void opt_write(const std::string& text);
+  int16_t output_unit() const;  // where the text goes, gathered or not
+
   // decl/
-  int dodeclare(int cls);
-  void declglb(int type, int cls);
+  int dodeclare(Storage cls);
+  void declglb(Type type, Storage cls);
   int16_t needsub();
   int16_t cdim2();
   void doentry();
@@ -263,8 +276,8 @@ class Compiler {
   void argnames();
   void argdecls();
   void endfunc();
-  void getarg(int t);
-  void declloc(int type);
+  void getarg(Type t);
+  void declloc(Type type);
 
   // stmt/
   int statement();
@@ -375,6 +388,7 @@ class Compiler {
   StmtState st;
   ExprState ex;
   DiagState dg;
+  OptState optst;
 
   static const char* const logo;
 
@@ -399,8 +413,14 @@ class Compiler {
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
   bool is_open_unit(const char* name);
   void note_unit_line(int16_t unit, bool ended, const char* piece);
+  int16_t end_of_unit(FILE* f, int16_t unit);
+  void read_failed(int16_t unit, int err);
+  void warn_nul(int16_t unit, const char* piece);
   void flush_writers();
   void end_output_early(bool to_stdout);
+  int16_t open_batch_output(const char* out);
+  int settle_output(int status);
+  std::string output_clash() const;
   void comment_skip();
   int keep_line();
   void keep_literal(unsigned char* out, int& m);

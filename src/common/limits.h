@@ -21,11 +21,26 @@ constexpr int TYPE = 8;
 constexpr int OFFSET = 9;
 constexpr int SIZE = 11;
 
-// Identity codes.
-constexpr int LABEL = 0, VARIABLE = 1, ARRAY = 2, FUNCTION = 3, POINTER = 4,
-              PTRAR1 = 5, PTRAR2 = 6;
-// Type codes.
-constexpr int UNK = 0, CCHAR = 1, CINT = 2;
+// What a name stands for: the identity code in an entry's IDENT byte. A
+// local entered as LABEL is an argument until its declaration, or a label.
+enum Ident : unsigned char {
+  LABEL = 0,
+  VARIABLE = 1,
+  ARRAY = 2,
+  FUNCTION = 3,
+  POINTER = 4,
+  PTRAR1 = 5,  // array of pointers
+  PTRAR2 = 6,  // pointer to pointers, or array of them given no size
+};
+// Object types, in an entry's TYPE byte; a type's code is also its size in
+// bytes (char 1, int 2).
+enum Type : unsigned char { UNK = 0, CCHAR = 1, CINT = 2 };
+// How a global declaration is compiled: defined here, or only named as
+// defined elsewhere ("extern").
+enum Storage { DEFINED = 1, EXTERNAL = 2 };
+// The OFFSET word of a function's entry: FUNC_CALLED while the function
+// has only been called, FUNC_DEFINED once its body has been compiled.
+constexpr int16_t FUNC_CALLED = 0, FUNC_DEFINED = 3;
 // Which table an entry offset belongs to.
 constexpr int16_t GLOBAL_TAB = 1, LOCAL_TAB = 2;
 

@@ -15,9 +15,9 @@ void Compiler::newfunc() {
   st.nogo = 0;
   st.noloc = 0;
   sy.numltf = 0;
-  if (amatch("int", 3)) match("*");
-  if (amatch("void", 4)) match("*");
-  if (amatch("char", 4)) match("*");
+  if (amatch(KW_INT)) match("*");
+  if (amatch(KW_VOID)) match("*");
+  if (amatch(KW_CHAR)) match("*");
   lit.litlab = getlabel();
   if (!symname(sc.ssname)) {
     // The rest of the line is dropped; the next line is top-level text again.
@@ -29,6 +29,7 @@ void Compiler::newfunc() {
   if (!match("(")) errrpt("MISSING (");
   if (strcmp(sc.ssname, "main") == 0) ol("DEF MAIN");
   otlbll(sc.ssname);
+  opt_begin();
   if (opt.verbose) pl(sc.ssname);
   sy.locptr = SYMSIZE;
   argnames();
@@ -43,10 +44,10 @@ void Compiler::newfunc() {
 void Compiler::defname() {
   if (int16_t e = findglb(sc.ssname)) {
     unsigned char* s = symp(e, GLOBAL_TAB);
-    if (s[IDENT] != FUNCTION || getint(s + OFFSET) == 3) name_in_use();
-    else putint(3, s + OFFSET);
+    if (s[IDENT] != FUNCTION || getint(s + OFFSET) == FUNC_DEFINED) name_in_use();
+    else putint(FUNC_DEFINED, s + OFFSET);
   } else {
-    addglb(sc.ssname, FUNCTION, CINT, 3, 1);
+    addglb(sc.ssname, FUNCTION, CINT, FUNC_DEFINED, 1);
   }
 }
 
@@ -54,7 +55,7 @@ void Compiler::defname() {
 void Compiler::argnames() {
   dc.argstk = 0;
   while (!match(")")) {
-    if (amatch("void", 4)) {
+    if (amatch(KW_VOID)) {
       match("*");
       if (!alnum(cur_ch())) continue;
     }
@@ -77,8 +78,8 @@ void Compiler::argnames() {
 // argument-declaration: ("char" | "int") argument-declarator {"," ...}
 void Compiler::argdecls() {
   while (dc.argstk != 0) {
-    if (amatch("char", 4)) getarg(CCHAR);
-    else if (amatch("int", 3)) getarg(CINT);
+    if (amatch(KW_CHAR)) getarg(CCHAR);
+    else if (amatch(KW_INT)) getarg(CINT);
     else {
       errrpt("MISSING ARGS");
       break;
@@ -97,10 +98,11 @@ void Compiler::endfunc() {
     ol("EVEN");
   }
   if (sy.numltf > sy.numlocs) sy.numlocs = sy.numltf;
+  opt_end();
 }
 
 // argument declarator: ["*" | "(*"] name [")"] ["()"] ["[" ... "]" ["[" m "]"]]
-void Compiler::getarg(int t) {
+void Compiler::getarg(Type t) {
   while (dc.argstk != 0) {
     int id = VARIABLE;
     int16_t sz = 0;
@@ -139,7 +141,7 @@ void Compiler::getarg(int t) {
 // A declaration that follows a statement of its block is reported; its names
 // then form a new group of locals just below the current stack level, which
 // the next statement allocates like the first statement of a block.
-void Compiler::declloc(int type) {
+void Compiler::declloc(Type type) {
   if (st.decl < 0 || st.swactive == 1 || st.noloc) oocerr();
   if (st.decl < 0) st.decl = 0;
   for (;;) {

@@ -6,16 +6,16 @@
 namespace mz7 {
 
 // declaration: ("char" | "int" | class extern) declarator {"," declarator} ";"
-int Compiler::dodeclare(int cls) {
-  if (amatch("char", 4)) declglb(CCHAR, cls);
-  else if (amatch("int", 3) || cls == 2) declglb(CINT, cls);
+int Compiler::dodeclare(Storage cls) {
+  if (amatch(KW_CHAR)) declglb(CCHAR, cls);
+  else if (amatch(KW_INT) || cls == EXTERNAL) declglb(CINT, cls);
   else return 0;
   ns();
   return 1;
 }
 
 // declarator: ["*" | "(*"] name [")"] ["()" | "[" n "]" ["[" m "]"]]
-void Compiler::declglb(int type, int cls) {
+void Compiler::declglb(Type type, Storage cls) {
   for (;;) {
     if (endst()) return;
     int id = VARIABLE;
@@ -29,14 +29,14 @@ void Compiler::declglb(int type, int cls) {
     match(")");
     if (match("()")) {
       id = FUNCTION;
-      k = 3;
+      k = FUNC_DEFINED;
     } else if (match("[")) {
       k = needsub();
       sz = cdim2();
       k = static_cast<int16_t>(k * sz);
       id = id == POINTER ? PTRAR1 : ARRAY;
     }
-    if (cls == 2) {
+    if (cls == EXTERNAL) {
       ot("REF");
       tab();
       otlbll(sc.ssname);
@@ -114,7 +114,7 @@ int Compiler::initials(int typ, int id, int16_t dim) {
     }
   }
   if (dim == -1 && dim == start) {
-    stolit(0, 2);
+    stolit(0, CINT);
     typ = CINT;
     id = id == PTRAR1 ? PTRAR2 : POINTER;
   }

@@ -22,6 +22,7 @@ enum class Warning : uint8_t {
   LogicalValue,
   MacroValue,
   PointerScale,
+  Nul,
   Count
 };
 
@@ -33,7 +34,7 @@ const char* warning_name(Warning w);
 bool find_warning(const std::string& name, Warning& w);
 
 struct WarningOptions {
-  bool on[WARNING_COUNT] = {true, true, true, true, true, true};
+  bool on[WARNING_COUNT] = {true, true, true, true, true, true, true};
   bool all_off = false;  // -w
   bool as_errors = false;  // -Werror
   bool enabled(Warning w) const { return !all_off && on[static_cast<int>(w)]; }

@@ -21,6 +21,7 @@ const WarningInfo WARNINGS[] = {
     {Warning::SixChars, "six-chars"},         {Warning::UndefinedFunction, "undefined-function"},
     {Warning::Grouping, "grouping"},          {Warning::LogicalValue, "logical-value"},
     {Warning::MacroValue, "macro-value"},     {Warning::PointerScale, "pointer-scale"},
+    {Warning::Nul, "nul"},
 };
 
 // The run-time routines that every output declares with REF, by the name
@@ -121,7 +122,7 @@ void Compiler::warn_undefined_functions() {
   for (const auto& [entry, place] : dg.first_call) {
     const unsigned char* s = symp(entry, GLOBAL_TAB);
     const char* name = reinterpret_cast<const char*>(s);
-    if (s[IDENT] != FUNCTION || getint(s + OFFSET) != 0 || runtime_function(name)) continue;
+    if (s[IDENT] != FUNCTION || getint(s + OFFSET) != FUNC_CALLED || runtime_function(name)) continue;
     std::string full = word_at(place);
     warn_at(Warning::UndefinedFunction, place,
             "function " + quoted(full.empty() ? name : full) +

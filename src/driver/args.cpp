@@ -77,10 +77,13 @@ std::string apply(const cli::Parsed& p, Args& a) {
     case CompilerOpt::RRegisters: a.opt.rtext = 1; break;
     case CompilerOpt::InlinePush: a.opt.pushin = 1; break;
     case CompilerOpt::TestMode: a.opt.test_mode = 1; break;
+    case CompilerOpt::Optimize: a.opt.optimize = 1; break;
     case CompilerOpt::Verbose: a.opt.verbose = true; break;
     case CompilerOpt::Help: a.help = true; break;
     case CompilerOpt::Version: a.version = true; break;
     case CompilerOpt::KeepUnderscore: a.keep_underscore = true; break;
+    case CompilerOpt::KeepOutput: a.opt.keep_output = true; break;
+    case CompilerOpt::Warning: return warning_option(p.value, a.opt.warnings);
     case CompilerOpt::Output:
       a.output = p.value;
       a.have_output = true;
@@ -90,7 +93,6 @@ std::string apply(const cli::Parsed& p, Args& a) {
       a.include_dirs.push_back(include_dir(p.value));
       break;
     case CompilerOpt::Define: return define(p.value, a);
-    case CompilerOpt::Warn: return warning_option(p.value, a.opt.warnings);
     case CompilerOpt::NoWarnings: a.opt.warnings.all_off = true; break;
     case CompilerOpt::Color: return color_option(p, a);
   }
@@ -106,15 +108,17 @@ const cli::Table& compiler_options() {
       {id(CompilerOpt::RRegisters), 'r', "r-registers", Arg::None},
       {id(CompilerOpt::InlinePush), 'p', "inline-push", Arg::None},
       {id(CompilerOpt::TestMode), 't', "test-mode", Arg::None},
+      {id(CompilerOpt::Optimize), 'O', "optimize", Arg::None},
       {id(CompilerOpt::Verbose), 'v', "verbose", Arg::None},
       {id(CompilerOpt::Help), 'h', "help", Arg::None},
       {id(CompilerOpt::Version), 0, "version", Arg::None},
       {id(CompilerOpt::KeepUnderscore), 0, "keep-underscore", Arg::None},
+      {id(CompilerOpt::KeepOutput), 0, "keep-output", Arg::None},
+      {id(CompilerOpt::NoWarnings), 'w', nullptr, Arg::None},
+      {id(CompilerOpt::Warning), 'W', nullptr, Arg::Required},
       {id(CompilerOpt::Output), 'o', "output", Arg::Required},
       {id(CompilerOpt::Include), 'I', "include-dir", Arg::Required},
       {id(CompilerOpt::Define), 'D', "define", Arg::Required},
-      {id(CompilerOpt::Warn), 'W', nullptr, Arg::Required},
-      {id(CompilerOpt::NoWarnings), 'w', nullptr, Arg::None},
       {id(CompilerOpt::Color), 0, "color", Arg::Optional},
   };
   return table;

@@ -20,11 +20,13 @@ enum class CompilerOpt {
   Help,
   Version,
   KeepUnderscore,
+  KeepOutput,
+  NoWarnings,
+  Warning,
   Output,
   Include,
+  Optimize,
   Define,
-  Warn,
-  NoWarnings,
   Color,
 };
 

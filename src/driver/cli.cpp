@@ -30,6 +30,8 @@ const char* const USAGE =
     "  -r, --r-registers    write registers with a leading R (R8, not 8)\n"
     "  -p, --inline-push    write stack pushes in line\n"
     "  -t, --test-mode      echo every source line on standard error\n"
+    "  -O, --optimize       improve the code of each function: the program\n"
+    "                       computes the same, in fewer cycles\n"
     "  -I DIR               look for include files also in DIR, after the\n"
     "                       name as written (repeatable, tried in order)\n"
     "  -D NAME[=VALUE]      define NAME as VALUE (default 1) before the first\n"
@@ -41,6 +43,10 @@ const char* const USAGE =
     "  --color[=WHEN]       colour the messages: auto (default; on a terminal,\n"
     "                       unless NO_COLOR is set), always or never\n"
     "  --keep-underscore    write '_' in names as '_' instead of '#'\n"
+    "  --keep-output        keep the output file (with its error blocks) when\n"
+    "                       the source has errors; by default none is left\n"
+    "  -w                   show no warnings\n"
+    "  -Wno-nul, -Wnul      turn off (on) the warning of a NUL byte in a line\n"
     "  -v, --verbose        show banner, function names and summary\n"
     "  -h, --help           show this help\n"
     "  --version            show the version\n"
@@ -83,6 +89,7 @@ std::string open_problem(const char* name, int err) {
 // A run that ends early still writes out what its output had buffered. A
 // failure there is reported, unless a failed write was what ended the run.
 void Compiler::end_output_early(bool to_stdout) {
+  opt_abandon();
   bool reported = host.write_failed;
   int16_t out = wr.output;
   wr.output = 0;
@@ -123,9 +130,8 @@ int Compiler::run_batch(const char* src, const char* out) {
         tifclose(sc.input);
         return 2;
       }
-      char name[FNAMESIZE] = "";
       errno = 0;
-      if (strlen(out) < FNAMESIZE) wr.output = tifopen(strcpy(name, out), "w");
+      if (strlen(out) < FNAMESIZE) wr.output = open_batch_output(out);
       if (!wr.output) {
         fprintf(host.con.err, "%s: cannot create output file '%s': %s\n", opt.program.c_str(), out,
                 open_problem(out, errno).c_str());
@@ -146,12 +152,13 @@ int Compiler::run_batch(const char* src, const char* out) {
     }
   } catch (const RunEnd& end) {
     end_output_early(to_stdout);
-    return finish(end.status);
+    return finish(settle_output(end.status));
   }
-  return finish(er.errcnt || dg.warning_errors ? 1 : 0);
+  return finish(settle_output(er.errcnt || dg.warning_errors ? 1 : 0));
 }
 
-int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener) {
+int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
+               FileMover mover) {
   if (argc <= 1) {
     Compiler c(con, std::move(opener));
     return c.run();
@@ -173,6 +180,7 @@ int main_entry(int argc, const char* const* argv, const Console& con, FileOpener
   if (!a.have_input) return usage_error(con, prog, "no input file");
   if (!a.have_output) a.output = a.input == "-" ? "-" : default_output(a.input);
   Compiler c(con, std::move(opener));
+  c.host.mover = std::move(mover);
   c.opt = a.opt;
   c.opt.batch = true;
   c.opt.program = prog;

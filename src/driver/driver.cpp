@@ -32,6 +32,9 @@ int Compiler::run() {
     openout();
     compile();
     summary();
+    // Assembly written to the console is only sure to have arrived once
+    // standard output is flushed.
+    if (fflush(host.con.out) != 0 || ferror(host.con.out)) output_failed();
   } catch (const RunEnd& end) {
     return finish(end.status);
   }
@@ -99,9 +102,9 @@ void Compiler::parse() {
   // open at the end) is compiled too.
   blanks();
   while (!sc.eof || cur_ch()) {
-    if (amatch("extern", 6)) dodeclare(2);
-    else if (dodeclare(1)) {
-    } else if (amatch("entry", 5)) {
+    if (amatch(KW_EXTERN)) dodeclare(EXTERNAL);
+    else if (dodeclare(DEFINED)) {
+    } else if (amatch(KW_ENTRY)) {
       doentry();
       ns();
     } else if (match("#asm")) doasm();

@@ -7,6 +7,7 @@ namespace mz7 {
 
 // Returns the exit status: 0 success, 1 errors in the source or an early
 // end, 2 a usage error of the command line.
-int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener = {});
+int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener = {},
+               FileMover mover = {});
 
 }  // namespace mz7

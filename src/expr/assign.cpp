@@ -46,7 +46,7 @@ int Compiler::heir1(Lval& lval) {
     needlval();
     return 0;
   }
-  if (lval[1]) push();
+  if (lval.fetch) push();
   Lval lval2;
   if (heir1(lval2)) rvalue(lval2);
   logical_value_used();
@@ -72,13 +72,13 @@ void Compiler::condexp() {
 }
 
 void Compiler::rvalue(Lval& lval) {
-  if (lval[1]) indirect(lval[1]);
-  else if (lval[0]) getmem(lsym(lval));
+  if (lval.fetch) indirect(lval.fetch);
+  else if (lval.sym) getmem(lsym(lval));
 }
 
 void Compiler::store(Lval& lval) {
-  if (lval[1] == 0) putmem(lsym(lval));
-  else putstk(lval[1]);
+  if (lval.fetch == UNK) putmem(lsym(lval));
+  else putstk(lval.fetch);
   gen.needst = 0;
 }
 
@@ -88,7 +88,7 @@ void Compiler::address(const unsigned char* sym) {
   endcomment("*   Immediate Value");
 }
 
-unsigned char* Compiler::lsym(Lval& lval) { return symp(lval[0], lval[3]); }
+unsigned char* Compiler::lsym(Lval& lval) { return symp(lval.sym, lval.table); }
 
 int Compiler::isptr(const unsigned char* sym) { return sym[IDENT] >= POINTER ? 1 : 0; }
 
@@ -96,13 +96,13 @@ int Compiler::ischar(const unsigned char* sym) {
   return (!isptr(sym) && sym[TYPE] == CCHAR) ? 1 : 0;
 }
 
-int Compiler::isword(Lval& lval) { return lval[2] == CINT ? 1 : 0; }
+int Compiler::isword(Lval& lval) { return lval.ptype == CINT ? 1 : 0; }
 
-int Compiler::ptrchk(Lval& lval, Lval& lval2) { return lval[2] | lval2[2]; }
+int Compiler::ptrchk(Lval& lval, Lval& lval2) { return lval.ptype | lval2.ptype; }
 
 int Compiler::setl2(Lval& lval, const unsigned char* sym) {
-  lval[2] = sym[TYPE];
-  return lval[2];
+  lval.ptype = sym[TYPE];
+  return lval.ptype;
 }
 
 }  // namespace mz7

@@ -43,7 +43,8 @@ int Compiler::dolog(const char* symb, const char* opcode, const char* dropop, co
   prlbll(droplab);
   ol(dropop);
   gen.needst = 0;
-  lval[0] = lval[1] = lval[2] = 0;
+  lval.sym = 0;
+  lval.fetch = lval.ptype = UNK;
   // The value is what R15 or 0 holds: fine as a condition, not as a number.
   ex.logical_pending = true;
   ex.logical_pos = at;
@@ -189,7 +190,7 @@ int Compiler::heir8(Lval& lval) {
       int32_t line = dg.serial;
       operand<&Compiler::heir9>(lval2);
       // An int pointer on the right is not scaled by the integer on the left.
-      if (lval[2] == 0 && lval2[2] == CINT && ex.stale_pointee != &lval2 && warning_on(Warning::PointerScale))
+      if (lval.ptype == UNK && lval2.ptype == CINT && ex.stale_pointee != &lval2 && warning_on(Warning::PointerScale))
         warn_at(Warning::PointerScale, line == dg.serial ? place_at(at) : place_here(),
                 "in 'integer + pointer' the integer is not scaled to the size of an int; "
                 "write 'pointer + integer'");

@@ -5,11 +5,14 @@
 
 namespace mz7 {
 
-// Word 0: symbol entry offset (0: none); word 1: fetch type (0 global by
-// label, 1 byte at R8, 2 word at R8); word 2: pointee type; word 3: table.
+// What an expression level hands to the one that called it: the symbol
+// behind the value, if any, and how the value is reached.
 struct Lval {
-  int16_t w[4] = {0, 0, 0, 0};
-  int16_t& operator[](int i) { return w[i]; }
+  int16_t sym = 0;    // offset of the symbol's entry in `table`, 0 for none
+  int16_t fetch = 0;  // UNK: the symbol itself, by its label; CCHAR or CINT:
+                      // a byte or a word at the address held in R8
+  int16_t ptype = 0;  // the type pointed to, UNK when the value is no pointer
+  int16_t table = 0;  // GLOBAL_TAB or LOCAL_TAB: the table holding sym
 };
 
 struct ExprState {

@@ -17,7 +17,7 @@ int Compiler::primary(Lval& lval) {
     needbrack(")");
     return k;
   }
-  lval[2] = 0;
+  lval.ptype = UNK;
   if (ex.stale_pointee == &lval) ex.stale_pointee = nullptr;
   gen.needst = 0;
   int16_t save_lptr = sc.lptr;
@@ -31,19 +31,21 @@ int Compiler::primary(Lval& lval) {
     int16_t my_lptr = sc.lptr;
     sc.lptr = save_lptr;
     if (constant(&num)) {
-      lval[0] = lval[1] = 0;
+      lval.sym = 0;
+      lval.fetch = UNK;
       return 0;
     }
     sc.lptr = my_lptr;
-    e = addglb(sname, FUNCTION, CINT, 0, 1);
+    e = addglb(sname, FUNCTION, CINT, FUNC_CALLED, 1);
     note_call(e, my_lptr - static_cast<int>(strlen(sname)));
-    lval[3] = GLOBAL_TAB;
-    lval[0] = e;
-    lval[1] = 0;
+    lval.table = GLOBAL_TAB;
+    lval.sym = e;
+    lval.fetch = UNK;
     return 0;
   }
   if (constant(&num)) {
-    lval[0] = lval[1] = 0;
+    lval.sym = 0;
+    lval.fetch = UNK;
     return 0;
   }
   errrpt("BAD EXPRESSION");
@@ -55,16 +57,16 @@ int Compiler::primary(Lval& lval) {
 // A local or argument: its address is computed into R8.
 int Compiler::localref(int16_t e, Lval& lval) {
   const unsigned char* s = symp(e, LOCAL_TAB);
-  lval[3] = LOCAL_TAB;
+  lval.table = LOCAL_TAB;
   if (s[IDENT] == LABEL) {
     oocerr();
     return 0;
   }
   getloc(s);
-  lval[0] = e;
-  lval[1] = s[TYPE];
+  lval.sym = e;
+  lval.fetch = s[TYPE];
   if (isptr(s)) {
-    lval[1] = CINT;
+    lval.fetch = CINT;
     setl2(lval, s);
   }
   if (s[IDENT] == ARRAY) {
@@ -81,12 +83,12 @@ int Compiler::localref(int16_t e, Lval& lval) {
 // else is an lvalue reached by its label.
 int Compiler::globalref(int16_t e, Lval& lval) {
   const unsigned char* s = symp(e, GLOBAL_TAB);
-  lval[3] = GLOBAL_TAB;
-  lval[0] = e;
-  lval[1] = 0;
+  lval.table = GLOBAL_TAB;
+  lval.sym = e;
+  lval.fetch = UNK;
   if (s[IDENT] == ARRAY || s[IDENT] == PTRAR1) {
     address(s);
-    lval[1] = s[TYPE];
+    lval.fetch = s[TYPE];
     setl2(lval, s);
     return 0;
   }

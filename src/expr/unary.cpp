@@ -56,9 +56,9 @@ int Compiler::prefix(Lval& lval) {
   }
   if (match("*")) {
     if (nested<&Compiler::heir10>(lval)) rvalue(lval);
-    lval[1] = CINT;
-    lval[2] = 0;
-    if (lval[0]) lval[1] = lsym(lval)[TYPE];
+    lval.fetch = CINT;
+    lval.ptype = UNK;
+    if (lval.sym) lval.fetch = lsym(lval)[TYPE];
     gen.needst = 0;
     return 1;
   }
@@ -69,11 +69,11 @@ int Compiler::prefix(Lval& lval) {
     }
     // With no symbol behind the lvalue, the object is taken as an int, the
     // type that "*" gives such an object.
-    if (lval[0]) setl2(lval, lsym(lval));
-    else lval[2] = CINT;
-    if (lval[1] == 0) {
+    if (lval.sym) setl2(lval, lsym(lval));
+    else lval.ptype = CINT;
+    if (lval.fetch == UNK) {
       address(lsym(lval));
-      lval[1] = lsym(lval)[TYPE];
+      lval.fetch = lsym(lval)[TYPE];
     }
     return 0;
   }
@@ -83,11 +83,11 @@ int Compiler::prefix(Lval& lval) {
 // postfix: primary {"[" expression "]" ["[" expression "]"] | "(" args ")"}
 int Compiler::heir11(Lval& lval) {
   int k = primary(lval);
-  int16_t my_ptr = lval[0];
+  int16_t my_ptr = lval.sym;
   blanks();
   if (cur_ch() != '(' && cur_ch() != '[') {
-    if (my_ptr && symp(my_ptr, lval[3])[IDENT] == FUNCTION) {
-      address(symp(my_ptr, lval[3]));
+    if (my_ptr && symp(my_ptr, lval.table)[IDENT] == FUNCTION) {
+      address(symp(my_ptr, lval.table));
       return 0;
     }
     return k;
@@ -99,14 +99,14 @@ int Compiler::heir11(Lval& lval) {
     } else if (match("(")) {
       if (my_ptr == 0) {
         callfunction(0);
-      } else if (symp(my_ptr, lval[3])[IDENT] != FUNCTION) {
+      } else if (symp(my_ptr, lval.table)[IDENT] != FUNCTION) {
         rvalue(lval);
         callfunction(0);
       } else {
         callfunction(my_ptr);
       }
       k = 0;
-      lval[0] = 0;
+      lval.sym = 0;
       ex.stale_pointee = &lval;  // what its pointee type says is not the result's
     } else {
       return k;
@@ -123,7 +123,7 @@ int Compiler::subscript(Lval& lval, int16_t my_ptr) {
     needbrack("]");
     return -1;
   }
-  const unsigned char* sym = symp(my_ptr, lval[3]);
+  const unsigned char* sym = symp(my_ptr, lval.table);
   int id = sym[IDENT];
   if (id == POINTER || id == PTRAR2) rvalue(lval);
   else if (id != ARRAY && id != PTRAR1) cnserr();
@@ -147,11 +147,11 @@ int Compiler::subscript(Lval& lval, int16_t my_ptr) {
   pop();
   add();
   if (id == PTRAR1 || id == PTRAR2) {
-    lval[1] = CINT;
+    lval.fetch = CINT;
     setl2(lval, sym);
   } else {
-    lval[1] = sym[TYPE];
-    lval[2] = 0;
+    lval.fetch = sym[TYPE];
+    lval.ptype = UNK;
   }
   return 1;
 }
@@ -191,13 +191,13 @@ void Compiler::step1(Lval& lval, int up) {
 }
 
 void Compiler::step2(Lval& lval, int up) {
-  if (lval[1] == 0) {
+  if (lval.fetch == UNK) {
     rvalue(lval);
     updn(lval, up);
     gen.needst = 1;
     return;
   }
-  if (lval[1] == CCHAR) {
+  if (lval.fetch == CCHAR) {
     instr("MOVB", rx("*R8, R9", "*8, 9"));
     newline();
     updn(lval, up);
@@ -218,7 +218,7 @@ void Compiler::step2(Lval& lval, int up) {
 // or (for a pointer to ints) by two.
 void Compiler::updn(Lval& lval, int up) {
   const char* name = reinterpret_cast<const char*>(lsym(lval));
-  bool byte = lval[1] == CCHAR || (lval[1] == 0 && ischar(lsym(lval)));
+  bool byte = lval.fetch == CCHAR || (lval.fetch == UNK && ischar(lsym(lval)));
   if (byte) {
     instr("LI", rx("R7, >", "7, >"));
     outl(up ? "0100" : "FF00");
@@ -227,7 +227,7 @@ void Compiler::updn(Lval& lval, int up) {
     static const char* const ops[2][2] = {{"DEC", "DECT"}, {"INC", "INCT"}};
     instr(ops[up ? 1 : 0][isword(lval)], "");
   }
-  if (lval[1]) {
+  if (lval.fetch) {
     outview(rx("*R8", "*8"));
     newline();
   } else {

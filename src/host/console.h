@@ -16,4 +16,12 @@ struct Console {
 // Opens a file by name with a C mode text; returns nullptr on failure.
 using FileOpener = std::function<FILE*(const char* name, const char* mode)>;
 
+// Renames and removes files: the batch run's output is written under a
+// temporary name and renamed into place. Empty functions use the C
+// library's rename and unlink.
+struct FileMover {
+  std::function<int(const char* from, const char* to)> rename;
+  std::function<int(const char* name)> remove;
+};
+
 }  // namespace mz7

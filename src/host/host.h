@@ -2,10 +2,13 @@
 // (for diagnostics), the include search directories and console ordering.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/limits.h"
+#include "fileio/replace.h"
 #include "host/console.h"
 #include "host/outblock.h"
 
@@ -14,6 +17,7 @@ namespace mz7 {
 struct HostState {
   Console con;
   FileOpener opener;
+  FileMover mover;
   FILE* file_table[NUNITS] = {};
   char unit_name[NUNITS][FNAMESIZE] = {};  // name each unit was opened under
   int16_t unit_line[NUNITS] = {};          // physical line of the next piece
@@ -35,9 +39,17 @@ struct HostState {
   bool flush_lines = true;
   bool unit_writes[NUNITS] = {};  // the unit was opened for writing
   bool unit_failed[NUNITS] = {};  // buffered text of the unit could not be written
+  bool unit_nul_told[NUNITS] = {};  // the warning of a NUL byte in the unit was given
   bool write_failed = false;      // a failed write was handed to a caller to report
 
   OutBlock block;                 // text of the block-buffered output unit
+
+  // The batch run's output file, written under a temporary name until the
+  // run has ended well (none for standard output and the dialogue).
+  std::unique_ptr<fileio::Replacement> replacement;
+  // Every file the run has opened for reading, with the name it was opened
+  // under: the output may not be renamed over any of them.
+  std::vector<std::pair<fileio::FileKey, std::string>> files_read;
 };
 
 }  // namespace mz7

@@ -93,17 +93,51 @@ int16_t Compiler::tigets(char* str, int max) {
 // 80), the stream's buffer copied once.
 int16_t Compiler::cfread(char* str1, int16_t unit) {
   bool ended = false;
+  FILE* f;
   if (unit <= 0) {
     // The console as source: the end of standard input ends the source.
     if (host.ordered) fflush(host.con.err);
-    if (read_piece(host.con.in, str1, 80, &ended) == 0) return -1;
+    f = host.con.in;
+    unit = 0;
   } else {
     if (unit >= NUNITS || !host.file_table[unit]) return 0;
-    if (read_piece(host.file_table[unit], str1, 80, &ended) == 0) return -1;
+    f = host.file_table[unit];
   }
+  errno = 0;
+  int n = read_piece(f, str1, 80, &ended);
+  if (n == 0) return end_of_unit(f, unit);
+  note_unit_line(unit, ended, str1);
+  // The dialect ends a line at a NUL byte; the batch run says so.
+  if (opt.batch && !host.unit_nul_told[unit] && memchr(str1, 0, static_cast<size_t>(n))) warn_nul(unit, str1);
   strip_controls(str1);
-  note_unit_line(unit <= 0 ? 0 : unit, ended, str1);
   return 1;
+}
+
+// The end of a unit's text: -1, after reporting a read that failed.
+int16_t Compiler::end_of_unit(FILE* f, int16_t unit) {
+  if (ferror(f)) read_failed(unit, errno ? errno : EIO);
+  return -1;
+}
+
+// A source that could not be read to its end is an error: the run goes on
+// as at the end of the file, and ends with status 1.
+void Compiler::read_failed(int16_t unit, int err) {
+  std::string text = opt.program + ": " + host.unit_name[unit] + ": read error: " + strerror(err);
+  if (opt.batch) batch_line(text.c_str());
+  else {
+    pl(text.c_str());
+    tiputchar('\n');
+  }
+  ++er.errcnt;
+}
+
+void Compiler::warn_nul(int16_t unit, const char* piece) {
+  host.unit_nul_told[unit] = true;
+  if (!warning_on(Warning::Nul)) return;
+  const unsigned char* raw = reinterpret_cast<const unsigned char*>(piece);
+  int at = static_cast<int>(strnlen(piece, LINESIZE - 1));
+  warn_at(Warning::Nul, make_place(host.unit_name[unit], host.unit_line[unit], raw, at, sc.incdepth, sc.raw_piece_col),
+          "NUL byte: the rest of the line is ignored");
 }
 
 // Keeps the physical line number of each unit: a line longer than a read
@@ -201,16 +235,28 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   FILE* f = open_with_retry(name, mode, used);
   if (!f && include) f = open_in_dirs(name, mode, used);
   if (!f) return 0;
+  if (mode[0] == 'r') {
+    if (auto key = fileio::key_of(f)) host.files_read.emplace_back(*key, used);
+  }
+  return attach_unit(f, used, mode[0] != 'r');
+}
+
+// Enters an open stream in the unit table under the first free unit;
+// returns the unit, 0 when the table is full.
+int16_t Compiler::attach_unit(FILE* f, const char* name, bool writes) {
+  int16_t unit = 1;
+  while (unit < NUNITS && host.file_table[unit]) unit++;
+  if (unit >= NUNITS) return 0;
   host.file_table[unit] = f;
-  strcpy(host.unit_name[unit], used);
+  snprintf(host.unit_name[unit], FNAMESIZE, "%s", name);
   host.unit_open[unit] = ++host.opens;
   host.unit_line[unit] = 0;
   host.unit_midline[unit] = false;
-  host.unit_writes[unit] = mode[0] != 'r';
+  host.unit_writes[unit] = writes;
+  host.unit_nul_told[unit] = false;
   // Only one output file is open at a time; should there be a second, it
   // is written through its stream's own buffer.
-  if (host.unit_writes[unit] && !host.flush_lines && host.block.unit() == OutBlock::NONE)
-    host.block.attach(unit, f);
+  if (writes && !host.flush_lines && host.block.unit() == OutBlock::NONE) host.block.attach(unit, f);
   return unit;
 }
 
@@ -229,6 +275,10 @@ int16_t Compiler::tifclose(int16_t unit) {
 }
 
 int Compiler::tiputc(int c, int16_t unit) {
+  if (unit == OptState::UNIT) {
+    optst.text.push_back(static_cast<char>(c));
+    return c & 0xFF;
+  }
   if (unit == 0) {
     FILE* f = host.unit0_out ? host.unit0_out : host.con.out;
     console_out(f, c);

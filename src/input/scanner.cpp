@@ -93,6 +93,19 @@ int Compiler::astreq(const char* str1, const char* str2, int len) {
   return k;
 }
 
+// A keyword is at the cursor when the line goes on with its text and then
+// with no letter, digit or underscore. The comparison stops at the first
+// difference, the end of the line at the latest.
+int Compiler::keyword_at(Keyword kw) const {
+  std::string_view word = keywords::TEXT[kw];
+  const unsigned char* p = sc.line + sc.lptr;
+  if (sc.lptr >= LINESIZE - 1) return 0;
+  size_t k = 0;
+  while (k < word.size() && p[k] == static_cast<unsigned char>(word[k])) k++;
+  if (k < word.size() || alnum(p[k])) return 0;
+  return static_cast<int>(k);
+}
+
 int Compiler::take(int k) {
   if (!k) return 0;
   sc.lptr = static_cast<int16_t>(sc.lptr + k);

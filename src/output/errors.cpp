@@ -171,19 +171,18 @@ void Compiler::skip_statement() {
 
 // Counts an "if" or a "do" that begins at the cursor.
 void Compiler::count_opener(long& ifs, long& dos) {
-  const char* at = reinterpret_cast<const char*>(sc.line + sc.lptr);
-  if (astreq(at, "if", 2)) ifs++;
-  else if (astreq(at, "do", 2)) dos++;
+  if (keyword_at(KW_IF)) ifs++;
+  else if (keyword_at(KW_DO)) dos++;
 }
 
 // After the end of a part of a skipped statement: an "else" or a "while"
 // that belongs to it continues the statement.
 bool Compiler::statement_goes_on(long& ifs, long& dos) {
-  if (ifs > 0 && amatch("else", 4)) {
+  if (ifs > 0 && amatch(KW_ELSE)) {
     ifs--;
     return true;
   }
-  if (dos > 0 && amatch("while", 5)) {
+  if (dos > 0 && amatch(KW_WHILE)) {
     dos--;
     return true;
   }

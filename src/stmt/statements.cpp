@@ -22,11 +22,11 @@ int Compiler::statement() {
   }
   st.depth++;
   int kind;
-  if (amatch("char", 4)) {
+  if (amatch(KW_CHAR)) {
     declloc(CCHAR);
     ns();
     kind = -1;
-  } else if (amatch("int", 3)) {
+  } else if (amatch(KW_INT)) {
     declloc(CINT);
     ns();
     kind = -1;
@@ -50,18 +50,18 @@ int Compiler::dispatch() {
     compound();
     return -1;
   }
-  if (amatch("if", 2)) { doif(); return STIF; }
-  if (amatch("while", 5)) { dowhile(); return STWHILE; }
-  if (amatch("do", 2)) { dodo(); return STDO; }
-  if (amatch("for", 3)) { dofor(); return STFOR; }
-  if (amatch("switch", 6)) { doswitch(); return STSWITCH; }
-  if (amatch("case", 4)) { docase(); return STCASE; }
-  if (amatch("defaul", 6)) { dodefault(); return STDEF; }
-  if (amatch("goto", 4)) { dogoto(); return STGOTO; }
+  if (amatch(KW_IF)) { doif(); return STIF; }
+  if (amatch(KW_WHILE)) { dowhile(); return STWHILE; }
+  if (amatch(KW_DO)) { dodo(); return STDO; }
+  if (amatch(KW_FOR)) { dofor(); return STFOR; }
+  if (amatch(KW_SWITCH)) { doswitch(); return STSWITCH; }
+  if (amatch(KW_CASE)) { docase(); return STCASE; }
+  if (amatch(KW_DEFAULT)) { dodefault(); return STDEF; }
+  if (amatch(KW_GOTO)) { dogoto(); return STGOTO; }
   if (dolabel()) return STLABEL;
-  if (amatch("return", 6)) { doreturn(); ns(); return STRETURN; }
-  if (amatch("break", 5)) { dobreak(); ns(); return STBREAK; }
-  if (amatch("contin", 6)) { docont(); ns(); return STCONT; }
+  if (amatch(KW_RETURN)) { doreturn(); ns(); return STRETURN; }
+  if (amatch(KW_BREAK)) { dobreak(); ns(); return STBREAK; }
+  if (amatch(KW_CONTINUE)) { docont(); ns(); return STCONT; }
   if (match(";")) {
     er.errflg = 0;
     return -1;
@@ -126,7 +126,7 @@ void Compiler::doif() {
   int16_t flab = getlabel();
   test(flab, 1);
   statement();
-  if (!amatch("else", 4)) {
+  if (!amatch(KW_ELSE)) {
     prlbll(flab);
     return;
   }
@@ -190,6 +190,7 @@ int Compiler::dolabel() {
 
 // asm: "#asm" {line} "#endasm"   (lines copied as instructions)
 void Compiler::doasm() {
+  optst.verbatim = true;
   sc.cmode = 0;
   for (;;) {
     inline_();

@@ -36,10 +36,10 @@ int16_t Compiler::getlit(int16_t index, int type) {
 }
 
 void Compiler::dumplits(int typ) {
-  int per = typ == 1 ? 12 : 8;
+  int per = typ == CCHAR ? 12 : 8;
   int16_t i = 0;
   while (i < lit.litptr) {
-    if (typ == 1) {
+    if (typ == CCHAR) {
       ot("BYTE");
       tab();
     } else {

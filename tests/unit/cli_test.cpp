@@ -235,7 +235,7 @@ TEST_F(Cli, DefaultOutputNameIsBaseNameWithAsm) {
 TEST_F(Cli, DashReadsStandardInputAndWritesStandardOutput) {
   file("prog.c", PROG);
   file("defs.h", DEFS);
-  ASSERT_EQ(run({"-r", "-o", "ref.asm", "prog.c"}).status, 1);
+  ASSERT_EQ(run({"-r", "--keep-output", "-o", "ref.asm", "prog.c"}).status, 1);
   const std::string ref = content("ref.asm");
   ASSERT_TRUE(ends_with(ref, END_LINE));
   const auto before = listing();
@@ -251,7 +251,7 @@ TEST_F(Cli, DashReadsStandardInputAndWritesStandardOutput) {
   EXPECT_NE(r.err.find("\n<stdin>:3:9: error: NOT A CONSTANT\n"), std::string::npos) << r.err;
   EXPECT_EQ(listing(), before);
 
-  r = run({"-r", "-o", "fromstdin.asm", "-"}, PROG);
+  r = run({"-r", "--keep-output", "-o", "fromstdin.asm", "-"}, PROG);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(content("fromstdin.asm"), ref);
@@ -268,6 +268,10 @@ TEST_F(Cli, FailedWriteToStandardOutputIsAnOutputError) {
   Result r = run({"-o", "-", "ok.c"}, "", "/dev/full");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "mz7: <stdout>: OUTPUT FILE ERROR\n");
+  // The dialogue with the console as output, likewise.
+  r = run({}, "n\nn\nn\nn\nn\nok.c\n\n", "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("!! ERROR : OUTPUT FILE ERROR"), std::string::npos) << r.err;
 }
 
 // ---------------------------------------------------------------------------
@@ -304,7 +308,7 @@ TEST_F(Cli, EquivalentSpellingsGiveTheSameRun) {
     EXPECT_TRUE(ra.out != plain.out || ra.err != plain.err) << "the option changes nothing";
   }
   // The value of -o attached, and "--" before a FILE that begins with "-".
-  EXPECT_EQ(run({"-oout.asm", "prog.c"}).status, 1);
+  EXPECT_EQ(run({"--keep-output", "-oout.asm", "prog.c"}).status, 1);
   EXPECT_EQ(content("out.asm"), plain.out);
   Result r = run({"-o", "-", "--", "-dash.c"});
   EXPECT_EQ(r.out, plain.out);
@@ -384,7 +388,7 @@ TEST_F(Cli, BatchWritesWhatTheInteractiveRunWrites) {
     SCOPED_TRACE(joined(c.flags));
     Result inter = run({}, c.answers + "prog.c\ninter.asm\n");
     Args args = c.flags;
-    args.insert(args.end(), {"-o", "batch.asm", "prog.c"});
+    args.insert(args.end(), {"--keep-output", "-o", "batch.asm", "prog.c"});
     Result batch = run(args);
     EXPECT_EQ(inter.status, 1);
     EXPECT_EQ(batch.status, 1);
@@ -427,6 +431,112 @@ TEST_F(Cli, IncludeSearchTriesDirEvenWhenNameBeginsWithIt) {
   Result r = run({"-I", "lib", "-o", "-", "prog.c"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("FOUND  BSS     2\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The output file is replaced only when the run ends well: it is written
+// under a temporary name beside it and renamed into place.
+
+fs::perms perms_of(const fs::path& p) { return fs::status(p).permissions(); }
+
+TEST_F(Cli, OutputReplacesAFileOnlyWhenTheRunEndsWell) {
+  file("clean.c", CLEAN);
+  file("prog.c", PROG);
+  file("defs.h", DEFS);
+  const std::string clean_asm = run({"-o", "-", "clean.c"}).out;
+
+  // A clean run replaces the file and keeps its mode.
+  file("out.asm", "older\n");
+  fs::permissions(work_ / "out.asm", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_EQ(run({"-o", "out.asm", "clean.c"}).status, 0);
+  EXPECT_EQ(content("out.asm"), clean_asm);
+  EXPECT_EQ(perms_of(work_ / "out.asm"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // Errors in the source leave no file under the name, the older one
+  // removed, unless --keep-output asks for the file with its error blocks.
+  EXPECT_EQ(run({"-o", "out.asm", "prog.c"}).status, 1);
+  EXPECT_FALSE(fs::exists(work_ / "out.asm"));
+  EXPECT_EQ(run({"--keep-output", "-o", "out.asm", "prog.c"}).status, 1);
+  EXPECT_NE(content("out.asm").find("!! ERROR : ILLEGAL SIZE\n"), std::string::npos);
+
+  // A symbolic link: the file it names is replaced, the link stays.
+  file("real.asm", "older\n");
+  fs::create_symlink("real.asm", work_ / "link.asm");
+  ASSERT_EQ(run({"-o", "link.asm", "clean.c"}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(work_ / "link.asm")));
+  EXPECT_EQ(content("real.asm"), clean_asm);
+
+  // The limit of 81 characters is on the name given, not on the temporary.
+  const std::string longest(77, 'n');
+  ASSERT_EQ(run({"-o", longest + ".asm", "clean.c"}).status, 0);
+  EXPECT_TRUE(fs::exists(work_ / (longest + ".asm")));
+
+  std::vector<std::string> want = {"clean.c", "defs.h", "link.asm", longest + ".asm", "out.asm", "prog.c", "real.asm"};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(listing(), want) << "a temporary file is left";
+}
+
+// An output that names a file the run reads (an include, under any
+// spelling) is refused at the end with a message naming both, and the file
+// is left as it was.
+TEST_F(Cli, OutputNamingAnIncludeIsRefused) {
+  file("useinc.c", "#include \"inc.h\"\nmain() { n = 1; }\n");
+  file("inc.h", "int n;\n");
+  for (const char* out : {"inc.h", "./inc.h"}) {
+    SCOPED_TRACE(out);
+    Result r = run({"-o", out, "useinc.c"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string("mz7: output file '") + out +
+                         "' is the file 'inc.h' that this run read; it is left as it was\n");
+    EXPECT_EQ(content("inc.h"), "int n;\n");
+  }
+  EXPECT_EQ(listing(), (std::vector<std::string>{"inc.h", "useinc.c"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A source or an include that cannot be read to its end is an error that
+// names the file and the system's reason; the run goes on as at the end of
+// that file. The dialogue shows the same text.
+TEST_F(Cli, ReadErrorIsReported) {
+  file("inc.c", "int a;\n#include \"/proc/self/mem\"\nint b;\n");
+  const std::string reason = "mz7: /proc/self/mem: read error: Input/output error\n";
+  Result r = run({"-o", "-", "/proc/self/mem"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, reason);
+  r = run({"-o", "-", "inc.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, reason);
+  EXPECT_NE(r.out.find("B      BSS     2\n"), std::string::npos) << r.out;
+  r = run({}, "n\nn\nn\nn\nn\n/proc/self/mem\n\n");
+  EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("One error found"), std::string::npos) << r.out;
+}
+
+// The warning of a NUL byte is on by default; -w and -Wno-nul turn it off,
+// a later -Wnul on again.
+TEST_F(Cli, NulWarningOptions) {
+  file("nul.c", std::string("int a;\0 int b;\n", 15));
+  const std::string warning =
+      "nul.c:1:7: warning: NUL byte: the rest of the line is ignored [-Wnul]\nint a;\n      ^\n";
+  const struct {
+    Args flags;
+    bool warns;
+  } cases[] = {{{}, true}, {{"-w"}, false}, {{"-Wno-nul"}, false}, {{"-Wno-nul", "-Wnul"}, true}};
+  for (const auto& c : cases) {
+    Args args = c.flags;
+    args.insert(args.end(), {"-o", "-", "nul.c"});
+    Result r = run(args);
+    EXPECT_EQ(r.status, 0) << joined(c.flags);
+    EXPECT_EQ(r.err, c.warns ? warning : "") << joined(c.flags);
+  }
+  EXPECT_EQ(run({"-Wbogus", "nul.c"}).status, 2);
 }
 
 }  // namespace

@@ -6,9 +6,15 @@
 //
 //   expected.asm     the output file out.asm, byte for byte; when a case has
 //                    no expected.asm the run must not create out.asm at all
-//   expected.stdout  standard output (checked only when the file exists)
-//   expected.stderr  standard error (checked only when the file exists)
-//   expected.status  the exit status as a decimal number (likewise)
+//   expected.stdout  standard output
+//   expected.stderr  standard error
+//   expected.status  the exit status as a decimal number
+//
+// Every case has the last three (an empty file where nothing is printed);
+// a case that lacks one fails. The cases are the folders listed when the
+// build was configured, and a list without any fails. A batch case that
+// expects an out.asm and a failing status runs with --keep-output, which
+// keeps the output with its error blocks.
 //
 // A run killed by a signal or stopped by the time limit always fails. A
 // failing case keeps its scratch directory and names it in the message.
@@ -147,14 +153,23 @@ RunResult run_shell(const std::string& cmd) {
   return r;
 }
 
+// The case names, from the build's comma-separated list.
 std::vector<std::string> case_names() {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(MZ7_GOLDEN_DIR, ec))
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
+  std::string list = MZ7_GOLDEN_LIST;
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    if (comma > start) names.push_back(list.substr(start, comma - start));
+    start = comma + 1;
+  }
   return names;
 }
+
+const char* const kExpectedFiles[] = {"expected.status", "expected.stdout", "expected.stderr"};
+
+TEST(GoldenCases, ThereAreSome) { EXPECT_FALSE(case_names().empty()) << "no golden cases in " MZ7_GOLDEN_DIR; }
 
 std::string test_name(const testing::TestParamInfo<std::string>& info) {
   std::string name = info.param;
@@ -194,12 +209,19 @@ class Golden : public testing::TestWithParam<std::string> {
     if (fs::exists(work_ / "answers")) {
       in = (work_ / "answers").string();
     } else if (auto args = read_file(work_ / "args")) {
+      if (keeps_output()) cmd += " --keep-output";
       for (const auto& a : split_lines(*args)) cmd += " " + sh_quote(a);
       if (fs::exists(work_ / "stdin")) in = (work_ / "stdin").string();
     }
     cmd += " <" + sh_quote(in) + " >" + sh_quote((scratch_ / "stdout").string()) + " 2>" +
            sh_quote((scratch_ / "stderr").string());
     return cmd;
+  }
+
+  // A batch case whose expected output file goes with a failing status.
+  bool keeps_output() const {
+    auto status = read_file(source_ / "expected.status");
+    return fs::exists(source_ / "expected.asm") && status && std::atoi(status->c_str()) != 0;
   }
 
   // Compares one produced file with its expected file, byte for byte.
@@ -221,23 +243,21 @@ class Golden : public testing::TestWithParam<std::string> {
 TEST_P(Golden, Matches) {
   ASSERT_TRUE(fs::exists(work_ / "answers") || fs::exists(work_ / "args"))
       << "a case needs an `answers` or an `args` file";
+  for (const char* name : kExpectedFiles)
+    ASSERT_TRUE(fs::exists(source_ / name)) << "the case has no " << name;
   fs::remove(work_ / "out.asm");
 
   RunResult run = run_shell(command());
   ASSERT_TRUE(run.how_ended.empty()) << "mz7 " << run.how_ended;
 
-  if (auto status = read_file(source_ / "expected.status")) {
-    int want = std::atoi(status->c_str());
-    EXPECT_EQ(run.status, want) << "exit status differs from expected.status";
-  }
+  int want = std::atoi(read_file(source_ / "expected.status")->c_str());
+  EXPECT_EQ(run.status, want) << "exit status differs from expected.status";
   if (fs::exists(source_ / "expected.asm"))
     compare("out.asm", source_ / "expected.asm", work_ / "out.asm");
   else
     EXPECT_FALSE(fs::exists(work_ / "out.asm")) << "out.asm written although the case expects none";
-  if (fs::exists(source_ / "expected.stdout"))
-    compare("standard output", source_ / "expected.stdout", scratch_ / "stdout");
-  if (fs::exists(source_ / "expected.stderr"))
-    compare("standard error", source_ / "expected.stderr", scratch_ / "stderr");
+  compare("standard output", source_ / "expected.stdout", scratch_ / "stdout");
+  compare("standard error", source_ / "expected.stderr", scratch_ / "stderr");
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);

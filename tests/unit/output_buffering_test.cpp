@@ -42,13 +42,14 @@ std::string large_source(int functions) {
 }
 
 // An in-memory file system for one run in process: files to read, and the
-// files written with the number of writes that reached each of them.
+// files written with the number of writes that reached each of them; the
+// batch run's temporary output is renamed and removed here too.
 class MemFiles {
  public:
   struct File {
     std::string data;
     int writes = 0;
-    bool full = false;  // every write fails, as on a full device
+    size_t room = SIZE_MAX;  // bytes that fit before writes fail, as on a full disk
   };
 
   MemFiles() = default;
@@ -57,8 +58,20 @@ class MemFiles {
 
   void put(const std::string& name, const std::string& text) { files_[name].data = text; }
   void answer(const std::string& text) { answers_.data += text; }
-  void make_full(const std::string& name) { files_[name].full = true; }
+  // Standard output, or every file opened for writing from now on, takes
+  // `room` bytes and then fails every write.
+  void make_full(const std::string& name, size_t room = 0) {
+    if (name == "<stdout>") files_[name].room = room;
+    else write_room_ = room;
+  }
   const File& file(const std::string& name) { return files_[name]; }
+  bool has(const std::string& name) const { return files_.count(name) != 0; }
+  // The names of all files, the console streams included.
+  std::vector<std::string> names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : files_) all.push_back(entry.first);
+    return all;
+  }
 
   // Runs mz7 with the arguments, the answers as standard input and the
   // console output kept in "<stdout>" and "<stderr>".
@@ -67,8 +80,18 @@ class MemFiles {
     for (const auto& a : args) argv.push_back(a.c_str());
     mz7::Console con{open_in(answers_), open_out(files_["<stdout>"]),
                      open_out(files_["<stderr>"])};
+    mz7::FileMover mover;
+    mover.rename = [this](const char* from, const char* to) {
+      auto it = files_.find(from);
+      if (it == files_.end()) return -1;
+      files_[to] = it->second;
+      files_.erase(it);
+      return 0;
+    };
+    mover.remove = [this](const char* name) { return files_.erase(name) ? 0 : -1; };
     int status = mz7::main_entry(static_cast<int>(argv.size()), argv.data(), con,
-                                 [this](const char* n, const char* m) { return open(n, m); });
+                                 [this](const char* n, const char* m) { return open(n, m); },
+                                 mover);
     for (FILE* f : {con.in, con.out, con.err}) fclose(f);
     return status;
   }
@@ -88,7 +111,7 @@ class MemFiles {
   }
   static ssize_t write_fn(void* cookie, const char* buf, size_t size) {
     auto* f = static_cast<File*>(cookie);
-    if (f->full) return -1;
+    if (size > f->room - f->data.size()) return -1;
     f->data.append(buf, size);
     f->writes++;
     return static_cast<ssize_t>(size);
@@ -113,7 +136,7 @@ class MemFiles {
   FILE* open(const char* name, const char* mode) {
     if (mode[0] != 'r') {
       File& f = files_[name];
-      f = File{"", 0, f.full};
+      f = File{"", 0, write_room_};
       return open_out(f);
     }
     auto it = files_.find(name);
@@ -122,6 +145,7 @@ class MemFiles {
   }
 
   File answers_;
+  size_t write_room_ = SIZE_MAX;
   std::map<std::string, File> files_;
   std::vector<std::unique_ptr<Reader>> readers_;
 };
@@ -131,8 +155,7 @@ int line_count(const std::string& s) { return static_cast<int>(std::count(s.begi
 // The interactive run writes each line as it ends; the batch run writes the
 // same bytes in blocks of the stream's buffer. Covered: a clean program far
 // longer than one block, one with errors (whose reports go into the output)
-// under every option, and a program that includes the file being written,
-// which must find the same text in both runs.
+// under every option (the batch run keeping its output).
 TEST(OutputBuffering, BatchAndInteractiveRunsWriteTheSameBytes) {
   const struct {
     const char* what;
@@ -144,8 +167,6 @@ TEST(OutputBuffering, BatchAndInteractiveRunsWriteTheSameBytes) {
       {"errors under every option", "int bad[x];\nmain() { int i; i = ; return i; }\n" +
                                         large_source(20),
        "y\ny\ny\ny\nn\n", {"-c", "-a", "-r", "-p"}},
-      {"include of the output", "int a;\n#include \"out.asm\"\n" + large_source(30),
-       "n\nn\nn\nn\nn\n", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,7 +178,7 @@ TEST(OutputBuffering, BatchAndInteractiveRunsWriteTheSameBytes) {
     MemFiles batch;
     batch.put("prog.c", c.source);
     std::vector<std::string> args = c.flags;
-    args.insert(args.end(), {"-o", "out.asm", "prog.c"});
+    args.insert(args.end(), {"--keep-output", "-o", "out.asm", "prog.c"});
     int batch_status = batch.run(args);
 
     EXPECT_EQ(batch_status, inter_status);
@@ -208,6 +229,29 @@ TEST(OutputBuffering, FailedWriteIsReportedWhereverItShows) {
     std::string name = to_stdout ? "<stdout>" : c.out;
     expect_one_report(m.file("<stderr>").data, "mz7: " + name + ": OUTPUT FILE ERROR\n", c.before);
   }
+}
+
+// A write that fails part-way (a disk that fills up after the first block)
+// leaves nothing under the output's name: neither the part written, nor the
+// temporary it was written to, nor the older output it was to replace. A
+// run that ends well replaces the older output.
+TEST(OutputBuffering, FailedRunLeavesNoFileUnderTheOutputName) {
+  const std::vector<std::string> files = {"<stderr>", "<stdout>", "out.asm", "prog.c"};
+  MemFiles m;
+  m.put("prog.c", large_source(150));
+  m.put("out.asm", "older output\n");
+  m.make_full("out.asm", 40000);
+  EXPECT_EQ(m.run({"-o", "out.asm", "prog.c"}), 1);
+  EXPECT_EQ(m.file("<stderr>").data, "mz7: out.asm: OUTPUT FILE ERROR\n");
+  EXPECT_FALSE(m.has("out.asm"));
+  EXPECT_EQ(m.names().size(), files.size() - 1) << "a temporary file is left";
+
+  MemFiles ok;
+  ok.put("prog.c", "int a;\n");
+  ok.put("out.asm", "older output\n");
+  EXPECT_EQ(ok.run({"-o", "out.asm", "prog.c"}), 0);
+  EXPECT_EQ(ok.names(), files);
+  EXPECT_NE(ok.file("out.asm").data.find("A      BSS     2\n"), std::string::npos);
 }
 
 // The real thing: a long output to a device that is always full fails at a

@@ -99,18 +99,23 @@ TEST(ScannerMatch, MatchSkipsBlanksAndConsumesOnlyTheLiteral) {
 TEST(ScannerMatch, AmatchAcceptsOnlyWholeKeywords) {
   struct {
     const char* line;
-    const char* lit;
+    mz7::Keyword kw;
     int result;
     const char* rest;
   } cases[] = {
-      {"char x", "char", 1, " x"}, {"  char*p", "char", 1, "*p"}, {"charx", "char", 0, "charx"},
-      {"cha", "char", 0, "cha"},   {"char_", "char", 0, "char_"}, {"  int", "int", 1, ""},
-      {"  intx", "int", 0, "intx"}, {"char2", "char", 0, "char2"},
+      {"char x", mz7::KW_CHAR, 1, " x"},  {"  char*p", mz7::KW_CHAR, 1, "*p"},
+      {"charx", mz7::KW_CHAR, 0, "charx"}, {"cha", mz7::KW_CHAR, 0, "cha"},
+      {"char_", mz7::KW_CHAR, 0, "char_"}, {"  int", mz7::KW_INT, 1, ""},
+      {"  intx", mz7::KW_INT, 0, "intx"},  {"char2", mz7::KW_CHAR, 0, "char2"},
+      // Keywords longer than six characters are matched as the
+      // preprocessor leaves them.
+      {"contin;", mz7::KW_CONTINUE, 1, ";"}, {"defaul:", mz7::KW_DEFAULT, 1, ":"},
+      {"continue;", mz7::KW_CONTINUE, 0, "continue;"}, {"conti;", mz7::KW_CONTINUE, 0, "conti;"},
   };
   for (auto k : cases) {
     Harness h;
     h.set_line(k.line);
-    EXPECT_EQ(h.c.amatch(k.lit, static_cast<int>(strlen(k.lit))), k.result) << k.line;
+    EXPECT_EQ(h.c.amatch(k.kw), k.result) << k.line;
     EXPECT_EQ(h.rest(), k.rest) << k.line;
   }
 }

@@ -1,6 +1,7 @@
 // Runs the compiler in process with its output file captured in a string:
 // the output is opened through the compiler's file-opening hook as a stream
-// whose writes land in memory.
+// whose writes land in memory, and the hooks that would rename or remove
+// it do nothing.
 #include "compile.h"
 
 #include <cstring>
@@ -41,15 +42,20 @@ FILE* open_capture(Capture& cap) {
 }  // namespace
 
 CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err) {
+  CompileResult r;
   auto cap = std::make_unique<Capture>();
   FILE* out_stream = nullptr;
   FileOpener opener = [&](const char* name, const char* mode) -> FILE* {
     // The output name never reaches the file system: one capture, and
     // nothing for a second attempt.
-    if (mode[0] == 'w' && std::strcmp(name, OUTPUT_NAME) == 0)
-      return out_stream ? nullptr : (out_stream = open_capture(*cap));
-    return std::fopen(name, mode);
+    if (mode[0] == 'w') return out_stream ? nullptr : (out_stream = open_capture(*cap));
+    FILE* f = std::fopen(name, mode);
+    if (f) r.files_read.push_back(name);
+    return f;
   };
+  FileMover nothing_moves;
+  nothing_moves.rename = [](const char*, const char*) { return 0; };
+  nothing_moves.remove = [](const char*) { return 0; };
 
   std::vector<std::string> full = {"mz7run", "-o", OUTPUT_NAME};
   full.insert(full.end(), args.begin(), args.end());
@@ -61,8 +67,7 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
   con.in = in;
   con.out = stdout;
   con.err = err;
-  CompileResult r;
-  r.status = main_entry(static_cast<int>(full.size()), argv.data(), con, opener);
+  r.status = main_entry(static_cast<int>(full.size()), argv.data(), con, opener, nothing_moves);
   if (out_stream && !cap->closed) std::fclose(out_stream);
   r.assembly = std::move(cap->text);
   return r;

@@ -11,6 +11,7 @@ namespace mz7::run {
 struct CompileResult {
   int status = 0;        // the compiler's exit status: 0 ok, 1 source errors, 2 usage
   std::string assembly;  // the whole output text
+  std::vector<std::string> files_read;  // the source and every include, as opened
 };
 
 // Compiles with the given compiler arguments (options and the source file,

@@ -27,7 +27,7 @@ const char* const RUN_USAGE =
     "                (for linking by hand with mz7-as) and stop; no FILE\n"
     "  -h, --help    show this help\n"
     "  --version     show the version\n"
-    "Compiler options (see mz7 --help): -a -c -p -r -t -v -I DIR\n"
+    "Compiler options (see mz7 --help): -a -c -p -r -t -v -O -I DIR\n"
     "  --keep-underscore, and their long forms; -o is not accepted.\n"
     "\n"
     "Exit status: the program's; 1 a compile or assembly error; 2 a usage\n"
@@ -73,6 +73,7 @@ const cli::Table& run_options() {
 // mz7run decides where the output goes.
 std::string compiler_option(const cli::Parsed& p, RunArgs& a) {
   if (p.id == int(CompilerOpt::Output)) return "option '-o' is not used by mz7run (see --keep)";
+  if (p.id == int(CompilerOpt::KeepOutput)) return "option '--keep-output' is not used by mz7run";
   for (std::string& s : cli::respell(*cli::find(run_options(), p.id), p))
     a.compiler_args.push_back(std::move(s));
   return "";

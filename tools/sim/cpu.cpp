@@ -1,5 +1,5 @@
-// The fetch-decode-execute loop: one instruction per step, dispatch on the
-// opcode's format, the step limit, and the messages of the stops.
+// The fetch-execute loop: one instruction per step, run by the handler of
+// its opcode word; the step limit, and the messages of the stops.
 #include <cstdio>
 
 #include "exec.h"
@@ -15,54 +15,116 @@ std::string hex4(uint16_t v) {
   return buf;
 }
 
-Stop illegal(Cpu& c, uint16_t op, uint16_t at) {
+Stop illegal(Cpu& c, Host&, uint16_t op, uint16_t at) {
   c.cycles += timing::illegal;
   c.pc = at;
   c.message = "illegal opcode " + hex4(op) + " at " + hex4(at);
   return Stop::Illegal;
 }
 
+uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte) {
+  c.cycles += address_cycles(mode, byte);
+  switch (mode) {
+    case REGISTER: return byte ? operand_address<REGISTER, true>(c, r) : operand_address<REGISTER, false>(c, r);
+    case INDIRECT: return byte ? operand_address<INDIRECT, true>(c, r) : operand_address<INDIRECT, false>(c, r);
+    case SYMBOLIC: return byte ? operand_address<SYMBOLIC, true>(c, r) : operand_address<SYMBOLIC, false>(c, r);
+    default: return byte ? operand_address<AUTOINC, true>(c, r) : operand_address<AUTOINC, false>(c, r);
+  }
+}
+
 namespace {
 
-// Opcodes by their top bits: >0000..>01FF, >0C00..>0FFF are unused (as
-// are smaller ranges inside the groups, which each group rejects).
-Stop dispatch(Cpu& c, uint16_t op, Host& host, uint16_t at) {
-  if (op >= 0x4000) return exec_dual(c, op);
-  if (op >= 0x2000) return exec_dual_register(c, op, host, at);
-  if (op >= 0x1000) return exec_jump_cru(c, op);
-  if (op >= 0x0C00) return illegal(c, op, at);
-  if (op >= 0x0800) return exec_shift(c, op);
-  if (op >= 0x0400) return exec_single(c, op, at);
-  if (op >= 0x0200) return exec_immediate(c, op, at);
-  return illegal(c, op, at);
+// The next instruction in the stream. The trace, when there is one, sees
+// each instruction before it runs.
+template <bool Traced>
+inline Stop next(Cpu& c, Host& host, const Handler* handlers) {
+  uint16_t at = c.pc;
+  uint16_t op = fetch(c);
+  if constexpr (Traced) c.trace(c, at, op);
+  ++c.steps;
+  return handlers[op](c, host, op, at);
+}
+
+// The instruction that an X left.
+template <bool Traced>
+Stop left_by_x(Cpu& c, Host& host, const Handler* handlers) {
+  c.x_pending = false;
+  if constexpr (Traced) c.trace(c, c.x_at, c.x_opcode);
+  ++c.steps;
+  return handlers[c.x_opcode](c, host, c.x_opcode, c.x_at);
+}
+
+template <bool Traced>
+Stop step(Cpu& c, Host& host, const Handler* handlers) {
+  Stop s = c.x_pending ? left_by_x<Traced>(c, host, handlers) : next<Traced>(c, host, handlers);
+  return s == X_LEFT ? Stop::Running : s;
+}
+
+// Runs the instructions of the stream one after the other until one does
+// something else than go on to the next (an X or a stop), or the limit.
+// Kept apart from the caller, so that the loop without a trace has the
+// host's registers to itself.
+template <bool Traced>
+[[gnu::noinline]] Stop run(Cpu& c, Host& host, uint64_t max_steps) {
+  const Handler* handlers = handler_table();
+  for (uint64_t left = max_steps; left != 0;) {
+    Stop s;
+    if (c.x_pending) {
+      --left;
+      s = left_by_x<Traced>(c, host, handlers);
+    } else {
+      do {
+        --left;
+        s = next<Traced>(c, host, handlers);
+      } while (s == Stop::Running && left != 0);
+    }
+    if (s != Stop::Running && s != X_LEFT) return s;
+  }
+  return Stop::StepLimit;
+}
+
+// The same on a machine around the processor: before each instruction the
+// bus is asked when the processor goes below its floor, and after each
+// when the cycle limit has come. A loop of its own, so that the bare
+// processor's loop stays as it is.
+template <bool Traced>
+[[gnu::noinline]] Stop run_machine(Cpu& c, Host& host, uint64_t max_steps) {
+  const Handler* handlers = handler_table();
+  for (uint64_t left = max_steps; left != 0; --left) {
+    Stop s;
+    if (c.x_pending) {
+      s = left_by_x<Traced>(c, host, handlers);
+    } else {
+      if (c.pc < c.exec_floor) [[unlikely]] return c.bus->below_floor(c);
+      s = next<Traced>(c, host, handlers);
+    }
+    if (s != Stop::Running && s != X_LEFT) return s;
+    if (c.cycles >= c.cycle_limit) [[unlikely]] {
+      s = c.bus->cycle_limit_reached(c);
+      if (s != Stop::Running) return s;
+    }
+  }
+  return Stop::StepLimit;
 }
 
 }  // namespace
 }  // namespace detail
 
 Stop Cpu::step(Host& host) {
-  uint16_t at, op;
-  if (x_pending) {
-    x_pending = false;
-    at = x_at;
-    op = x_opcode;
-  } else {
-    at = pc;
-    op = detail::fetch(*this);
-  }
-  if (trace) trace(*this, at, op);
-  ++steps;
-  return detail::dispatch(*this, op, host, at);
+  const detail::Handler* handlers = detail::handler_table();
+  return trace ? detail::step<true>(*this, host, handlers) : detail::step<false>(*this, host, handlers);
 }
 
 Stop Cpu::run(Host& host, uint64_t max_steps) {
-  for (uint64_t n = 0; n < max_steps; ++n) {
-    Stop s = step(host);
-    if (s != Stop::Running) return s;
-  }
-  message = "step limit of " + std::to_string(max_steps) + " instructions reached at " +
-            detail::hex4(x_pending ? x_at : pc);
-  return Stop::StepLimit;
+  // The trace cannot change while running (it sees the processor as const).
+  Stop s = bus     ? (trace ? detail::run_machine<true>(*this, host, max_steps)
+                            : detail::run_machine<false>(*this, host, max_steps))
+           : trace ? detail::run<true>(*this, host, max_steps)
+                   : detail::run<false>(*this, host, max_steps);
+  if (s == Stop::StepLimit)
+    message = "step limit of " + std::to_string(max_steps) + " instructions reached at " +
+              detail::hex4(x_pending ? x_at : pc);
+  return s;
 }
 
 }  // namespace mz7::sim

@@ -2,6 +2,9 @@
 // SZC S C A MOV SOC and their byte forms. A byte operand in a register is
 // the register's high byte (the byte at WP+2n); at an odd address in memory
 // it is the low byte of that word.
+#include <array>
+#include <utility>
+
 #include "exec.h"
 #include "timing.h"
 
@@ -9,51 +12,67 @@ namespace mz7::sim::detail {
 
 namespace {
 
-enum Kind { SZC = 2, S = 3, C = 4, A = 5, MOV = 6, SOC = 7 };
+enum Kind : unsigned { SZC = 2, S = 3, C = 4, A = 5, MOV = 6, SOC = 7 };
 
-// Computes the result of a word or byte operation and its status bits.
+// The result of operation K on source s and destination d, and its status.
 // Returns false when nothing is to be written (compare).
-template <class U>
-bool operate(unsigned kind, U s, U d, U& r, uint16_t& affected, uint16_t& bits) {
+template <unsigned K, class U>
+inline bool operate(Cpu& c, U s, U d, U& r) {
   constexpr bool byte = sizeof(U) == 1;
+  constexpr uint16_t cmp = byte ? uint16_t(ST_CMP | ST_OP) : ST_CMP;
   auto zero = [](U v) { return byte ? vs_zero_byte(uint8_t(v)) : vs_zero(uint16_t(v)); };
   uint16_t cv = 0;
-  affected = byte ? uint16_t(ST_CMP | ST_OP) : ST_CMP;
-  switch (kind) {
-    case SZC: r = U(d & ~s); break;
-    case S: r = sub<U>(d, s, cv); affected |= ST_C | ST_OV; break;
-    case C:
-      bits = uint16_t(compare<U>(s, d) | (byte ? parity(uint8_t(s)) : 0));
-      return false;
-    case A: r = add<U>(d, s, 0, cv); affected |= ST_C | ST_OV; break;
-    case MOV: r = s; break;
-    default: r = U(d | s); break;
+  if constexpr (K == C) {
+    set_status(c, cmp, uint16_t(compare<U>(s, d) | (byte ? parity(uint8_t(s)) : 0)));
+    return false;
+  } else if constexpr (K == S || K == A) {
+    r = K == S ? sub<U>(d, s, cv) : add<U>(d, s, 0, cv);
+    set_status(c, uint16_t(cmp | ST_C | ST_OV), uint16_t(zero(r) | cv));
+    return true;
+  } else {
+    r = K == SZC ? U(d & ~s) : K == MOV ? s : U(d | s);
+    set_status(c, cmp, zero(r));
+    return true;
   }
-  bits = uint16_t(zero(r) | cv);
-  return true;
+}
+
+// One form: bits 15..10 of the opcode (operation, byte, destination mode)
+// and bits 5..4 (source mode), as Form = opcode bits 15..10 << 2 | bits 5..4.
+// The source's address is formed and its operand read before the
+// destination's address, as the processor does.
+template <unsigned Form>
+Stop dual(Cpu& c, Host&, uint16_t op, uint16_t) {
+  constexpr unsigned kind = Form >> 5, dmode = (Form >> 2) & 3, smode = Form & 3;
+  constexpr bool byte = Form & 0x10;
+  c.cycles += timing::dual + address_cycles(smode, byte) + address_cycles(dmode, byte);
+  uint16_t sa = operand_address<smode, byte>(c, source_reg(op));
+  if constexpr (byte) {
+    uint8_t s = rd8(c, sa);
+    uint16_t da = operand_address<dmode, byte>(c, dest_reg(op));
+    uint8_t r = 0;
+    if (operate<kind, uint8_t>(c, s, rd8(c, da), r)) wr8(c, da, r);
+  } else {
+    uint16_t s = rd16(c, sa);
+    uint16_t da = operand_address<dmode, byte>(c, dest_reg(op));
+    uint16_t r = 0;
+    if (operate<kind, uint16_t>(c, s, rd16(c, da), r)) wr16(c, da, r);
+  }
+  return Stop::Running;
+}
+
+// The forms of operations 2..7: Form 64..255.
+constexpr unsigned first_form = SZC << 5;
+template <size_t... I>
+constexpr std::array<Handler, sizeof...(I)> forms(std::index_sequence<I...>) {
+  return {&dual<first_form + I>...};
 }
 
 }  // namespace
 
-Stop exec_dual(Cpu& c, uint16_t op) {
-  unsigned kind = op >> 13;
-  bool byte = op & 0x1000;
-  c.cycles += timing::dual;
-  uint16_t sa = source_address(c, op, byte);
-  uint16_t affected = 0, bits = 0;
-  if (byte) {
-    uint8_t s = c.mem[sa];
-    uint16_t da = address(c, (op >> 10) & 3, (op >> 6) & 15, true);
-    uint8_t r = 0;
-    if (operate<uint8_t>(kind, s, c.mem[da], r, affected, bits)) c.mem[da] = r;
-  } else {
-    uint16_t s = rd16(c, sa);
-    uint16_t da = address(c, (op >> 10) & 3, (op >> 6) & 15, false);
-    uint16_t r = 0;
-    if (operate<uint16_t>(kind, s, rd16(c, da), r, affected, bits)) wr16(c, da, r);
-  }
-  set_status(c, affected, bits);
-  return Stop::Running;
+Handler decode_dual(uint16_t op) {
+  static constexpr auto handlers = forms(std::make_index_sequence<256 - first_form>{});
+  unsigned form = unsigned(op >> 10) << 2 | source_mode(op);
+  return handlers[form - first_form];
 }
 
 }  // namespace mz7::sim::detail

@@ -1,5 +1,8 @@
 // The instructions with a general source and a register (or a number) as
-// the second operand: COC CZC XOR XOP, LDCR STCR, MPY DIV.
+// the second operand: COC CZC XOR XOP, LDCR STCR (in cru.cpp), MPY DIV.
+#include <array>
+#include <utility>
+
 #include "exec.h"
 #include "timing.h"
 
@@ -7,15 +10,15 @@ namespace mz7::sim::detail {
 
 namespace {
 
-void logic(Cpu& c, uint16_t op) {
-  unsigned kind = (op >> 10) & 3;  // 0 COC, 1 CZC, 2 XOR
-  uint16_t s = rd16(c, source_address(c, op, false));
-  uint16_t ra = reg_addr(c, (op >> 6) & 15);
+enum Kind : unsigned { COC, CZC, XOR, XOP, LDCR, STCR, MPY, DIV, KINDS };
+
+template <unsigned K>
+inline void logic(Cpu& c, uint16_t s, uint16_t ra) {
   uint16_t d = rd16(c, ra);
-  if (kind == 0) {
+  if constexpr (K == COC) {
     c.cycles += timing::coc;
     set_status(c, ST_EQ, (s & d) == s ? ST_EQ : 0);
-  } else if (kind == 1) {
+  } else if constexpr (K == CZC) {
     c.cycles += timing::czc;
     set_status(c, ST_EQ, (s & d) == 0 ? ST_EQ : 0);
   } else {
@@ -27,10 +30,8 @@ void logic(Cpu& c, uint16_t op) {
 }
 
 // The 32-bit product of the register pair Rd:Rd+1 (high word first).
-void mpy(Cpu& c, uint16_t op) {
+inline void mpy(Cpu& c, uint16_t s, unsigned d) {
   c.cycles += timing::mpy;
-  uint16_t s = rd16(c, source_address(c, op, false));
-  unsigned d = (op >> 6) & 15;
   uint32_t p = uint32_t(s) * rd16(c, reg_addr(c, d));
   wr16(c, reg_addr(c, d), uint16_t(p >> 16));
   wr16(c, reg_addr(c, d + 1), uint16_t(p));
@@ -39,9 +40,7 @@ void mpy(Cpu& c, uint16_t op) {
 // Unsigned 32-by-16 division of Rd:Rd+1: quotient to Rd, remainder to Rd+1.
 // A quotient that does not fit in 16 bits (divisor <= Rd, including a zero
 // divisor) sets OV and leaves everything else as it was.
-void div(Cpu& c, uint16_t op) {
-  uint16_t s = rd16(c, source_address(c, op, false));
-  unsigned d = (op >> 6) & 15;
+inline void div(Cpu& c, uint16_t s, unsigned d) {
   uint16_t hi = rd16(c, reg_addr(c, d));
   if (s <= hi) {
     c.cycles += timing::div_overflow;
@@ -56,12 +55,10 @@ void div(Cpu& c, uint16_t op) {
 }
 
 // XOP n: the source's address goes to the new workspace's R11; XOP 15 is
-// the host trap instead.
-Stop xop(Cpu& c, uint16_t op, Host& host, uint16_t at) {
+// the host trap instead, unless the machine has none.
+inline Stop xop(Cpu& c, uint16_t ea, unsigned n, Host& host, uint16_t at) {
   c.cycles += timing::xop;
-  uint16_t ea = source_address(c, op, false);
-  unsigned n = (op >> 6) & 15;
-  if (n == 15) return trap(c, host, at);
+  if (n == 15 && c.host_trap) return trap(c, host, at);
   uint16_t vector = uint16_t(0x0040 + 4 * n);
   context_switch(c, rd16(c, vector), rd16(c, uint16_t(vector + 2)));
   wr16(c, reg_addr(c, 11), ea);
@@ -69,18 +66,38 @@ Stop xop(Cpu& c, uint16_t op, Host& host, uint16_t at) {
   return Stop::Running;
 }
 
+// One form: Form = kind << 2 | source mode (LDCR and STCR are not made
+// here, their operand size depends on their count). The source is a word; its
+// address is formed (and, but for XOP, its word read) before anything else.
+template <unsigned Form>
+Stop dual_register(Cpu& c, Host& host, uint16_t op, uint16_t at) {
+  constexpr unsigned kind = Form >> 2, mode = Form & 3;
+  c.cycles += address_cycles(mode, false);
+  uint16_t sa = operand_address<mode, false>(c, source_reg(op));
+  if constexpr (kind == XOP) {
+    return xop(c, sa, dest_reg(op), host, at);
+  } else {
+    uint16_t s = rd16(c, sa);
+    if constexpr (kind == MPY) mpy(c, s, dest_reg(op));
+    else if constexpr (kind == DIV) div(c, s, dest_reg(op));
+    else logic<kind>(c, s, reg_addr(c, dest_reg(op)));
+    return Stop::Running;
+  }
+}
+
+template <size_t... I>
+constexpr std::array<Handler, sizeof...(I)> forms(std::index_sequence<I...>) {
+  return {&dual_register<I>...};
+}
+
 }  // namespace
 
-Stop exec_dual_register(Cpu& c, uint16_t op, Host& host, uint16_t at) {
-  switch ((op >> 10) & 7) {
-    case 3: return xop(c, op, host, at);
-    case 4: ldcr(c, op); break;
-    case 5: stcr(c, op); break;
-    case 6: mpy(c, op); break;
-    case 7: div(c, op); break;
-    default: logic(c, op); break;
-  }
-  return Stop::Running;
+Handler decode_dual_register(uint16_t op) {
+  static constexpr auto handlers = forms(std::make_index_sequence<KINDS * 4>{});
+  unsigned kind = (op >> 10) & 7;
+  if (kind == LDCR) return ldcr;
+  if (kind == STCR) return stcr;
+  return handlers[kind << 2 | source_mode(op)];
 }
 
 }  // namespace mz7::sim::detail

@@ -1,10 +1,17 @@
 // What the instruction groups share: memory access, instruction-stream
-// fetches, operand addressing and the status-bit rules, plus the entry
-// point of each instruction group. Internal to the simulator library.
+// fetches, operand addressing and the status-bit rules, the handler type
+// and each instruction group's decoder. Internal to the simulator library.
+//
+// Every instruction is run by a handler taken from a table indexed by the
+// opcode word (handlers.cpp). A handler is a function made for one form of
+// an instruction: its operation, byte or word, and its operands' address
+// modes are template arguments, so that it does no decoding of its own
+// beyond taking the register numbers out of the opcode.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -13,48 +20,120 @@
 namespace mz7::sim::detail {
 
 // ---- memory -------------------------------------------------------------
-inline uint16_t rd16(const Cpu& c, uint16_t addr) {
-  return uint16_t(c.mem[addr & 0xFFFE] << 8 | c.mem[addr | 1]);
-}
-inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
-  c.mem[addr & 0xFFFE] = uint8_t(v >> 8);
-  c.mem[addr | 1] = uint8_t(v);
-}
-inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * n); }
-inline uint16_t fetch(Cpu& c) {
-  uint16_t w = rd16(c, c.pc);
-  c.pc = uint16_t((c.pc & 0xFFFE) + 2);
+// Every access of the processor to memory goes through these four. Each
+// adds its page's wait states (0 on the bare processor); the pages that a
+// machine marks slow go to its bus, plain RAM straight to the array.
+// A word is stored high byte first; it is moved as one host word, turned
+// round on a little-endian host.
+inline uint16_t big_endian(uint16_t w) {
+  if constexpr (std::endian::native == std::endian::little) return uint16_t(w << 8 | w >> 8);
   return w;
 }
+// The word in the array, without devices or wait states.
+inline uint16_t peek16(const Cpu& c, uint16_t addr) {
+  uint16_t w;
+  std::memcpy(&w, &c.mem[addr & 0xFFFE], sizeof w);
+  return big_endian(w);
+}
+inline uint16_t rd16(Cpu& c, uint16_t addr) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_word(c, uint16_t(addr & 0xFFFE));
+  return peek16(c, addr);
+}
+inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_word(c, uint16_t(addr & 0xFFFE), v);
+  uint16_t w = big_endian(v);
+  std::memcpy(&c.mem[addr & 0xFFFE], &w, sizeof w);
+}
+inline uint8_t rd8(Cpu& c, uint16_t addr) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_byte(c, addr);
+  return c.mem[addr];
+}
+inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_byte(c, addr, v);
+  c.mem[addr] = v;
+}
 
-// Effective address of a general operand: mode T (0 Rn, 1 *Rn, 2 @addr or
-// @addr(Rn), 3 *Rn+) and register field S, with the address-modification
-// cycles. *Rn+ steps by 1 for bytes and 2 for words; @addr(R0) is @addr.
-inline uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte) {
+inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * n); }
+inline uint16_t fetch(Cpu& c) {
+  uint16_t a = uint16_t(c.pc & 0xFFFE);
+  c.pc = uint16_t(a + 2);
+  return rd16(c, a);
+}
+
+// ---- handlers -------------------------------------------------------------
+// Runs one instruction whose opcode op has been fetched from at (X runs
+// its operand's opcode with at the X's address). Returns Stop::Running
+// unless the instruction ends the run, or X_LEFT after an X.
+using Handler = Stop (*)(Cpu& c, Host& host, uint16_t op, uint16_t at);
+
+// What X's handler returns: it has left an instruction in Cpu::x_opcode,
+// which the next step runs instead of fetching one. Not a Stop of the
+// public interface: the loop keeps it off its path for the instructions
+// that go on to the next.
+constexpr Stop X_LEFT = static_cast<Stop>(-1);
+
+// The handler of each of the 65,536 opcode words.
+const Handler* handler_table();
+
+// Each group's decoder gives the handler of an opcode of its range.
+Handler decode_dual(uint16_t op);           // >4000..>FFFF
+Handler decode_dual_register(uint16_t op);  // >2000..>3FFF
+Handler decode_jump_cru(uint16_t op);       // >1000..>1FFF
+Handler decode_shift(uint16_t op);          // >0800..>0BFF
+Handler decode_single(uint16_t op);         // >0400..>07FF
+Handler decode_immediate(uint16_t op);      // >0200..>03FF
+Stop illegal(Cpu& c, Host& host, uint16_t op, uint16_t at);
+
+// ---- operands ---------------------------------------------------------------
+// General operand address modes (the T fields of the opcode).
+enum Mode : unsigned {
+  REGISTER = 0,  // Rn
+  INDIRECT = 1,  // *Rn
+  SYMBOLIC = 2,  // @addr, or @addr(Rn) indexed when n is not 0
+  AUTOINC = 3,   // *Rn+: steps by 1 for bytes, by 2 for words
+};
+
+// Clock cycles of computing an operand's address (see timing.h).
+constexpr uint64_t address_cycles(unsigned mode, bool byte) {
+  return mode == REGISTER ? 0 : mode == INDIRECT ? 4 : mode == SYMBOLIC ? 8 : byte ? 6 : 8;
+}
+
+// Effective address of a general operand in mode M with register field r;
+// the cycles are the caller's (address_cycles).
+template <unsigned M, bool Byte>
+inline uint16_t operand_address(Cpu& c, unsigned r) {
   uint16_t ra = reg_addr(c, r);
-  switch (mode) {
-    case 0:
-      return ra;
-    case 1:
-      c.cycles += 4;
-      return rd16(c, ra);
-    case 2: {
-      c.cycles += 8;
-      uint16_t a = fetch(c);
-      return r ? uint16_t(a + rd16(c, ra)) : a;
-    }
-    default: {
-      c.cycles += byte ? 6 : 8;
-      uint16_t a = rd16(c, ra);
-      wr16(c, ra, uint16_t(a + (byte ? 1 : 2)));
-      return a;
-    }
+  if constexpr (M == REGISTER) {
+    return ra;
+  } else if constexpr (M == INDIRECT) {
+    return rd16(c, ra);
+  } else if constexpr (M == SYMBOLIC) {
+    uint16_t a = fetch(c);
+    return r ? uint16_t(a + rd16(c, ra)) : a;
+  } else {
+    uint16_t a = rd16(c, ra);
+    wr16(c, ra, uint16_t(a + (Byte ? 1 : 2)));
+    return a;
   }
 }
-// Source operand fields of a general operand (bits 10..15 of the opcode).
-inline uint16_t source_address(Cpu& c, uint16_t op, bool byte) {
-  return address(c, (op >> 4) & 3, op & 15, byte);
-}
+
+// The same with the mode known only when running, cycles included: for
+// the few instructions whose operand size is decided by a count (LDCR, STCR).
+uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte);
+
+// Source operand fields of an opcode (bits 10..15) and destination or
+// register field (bits 6..9).
+inline unsigned source_reg(uint16_t op) { return op & 15; }
+inline unsigned source_mode(uint16_t op) { return (op >> 4) & 3; }
+inline unsigned dest_reg(uint16_t op) { return (op >> 6) & 15; }
 
 // ---- status ------------------------------------------------------------
 constexpr uint16_t ST_CMP = ST_LGT | ST_AGT | ST_EQ;
@@ -108,21 +187,14 @@ U sub(U a, U b, uint16_t& carry_ov) {
 // ---- messages -------------------------------------------------------------
 std::string hex4(uint16_t v);  // ">1A2B"
 
-// ---- instruction groups -----------------------------------------------------
-// Each executes one decoded instruction whose opcode has been fetched; `at`
-// is its address, for messages.
-Stop exec_dual(Cpu& c, uint16_t op);              // >4000..>FFFF
-Stop exec_dual_register(Cpu& c, uint16_t op, Host& host, uint16_t at);  // >2000..>3FFF
-Stop exec_single(Cpu& c, uint16_t op, uint16_t at);  // >0400..>07FF
-Stop exec_shift(Cpu& c, uint16_t op);             // >0800..>0BFF
-Stop exec_jump_cru(Cpu& c, uint16_t op);          // >1000..>1FFF
-Stop exec_immediate(Cpu& c, uint16_t op, uint16_t at);  // >0200..>03FF
-Stop illegal(Cpu& c, uint16_t op, uint16_t at);
-
-// The CRU instructions (SBO SBZ TB with a displacement, LDCR STCR).
-void cru_bit(Cpu& c, unsigned kind, int8_t disp);  // kind: 13 SBO, 14 SBZ, 15 TB
-void ldcr(Cpu& c, uint16_t op);
-void stcr(Cpu& c, uint16_t op);
+// ---- shared by several groups ---------------------------------------------
+// The CRU instructions (cru.cpp): LDCR and STCR, and the single-bit SBO,
+// SBZ and TB of the jumps' format.
+Stop ldcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
+Stop stcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
+Stop sbo(Cpu& c, Host& host, uint16_t op, uint16_t at);
+Stop sbz(Cpu& c, Host& host, uint16_t op, uint16_t at);
+Stop tb(Cpu& c, Host& host, uint16_t op, uint16_t at);
 
 // Context switches (BLWP, XOP, interrupts alike): the new WP and PC, with
 // the old WP, PC and ST saved in the new R13, R14, R15.

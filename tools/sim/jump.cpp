@@ -1,5 +1,8 @@
 // The jumps (a signed word displacement from the next instruction) and the
-// single-bit CRU instructions that share their format.
+// single-bit CRU instructions that share their format (in cru.cpp).
+#include <array>
+#include <utility>
+
 #include "exec.h"
 #include "timing.h"
 
@@ -7,39 +10,55 @@ namespace mz7::sim::detail {
 
 namespace {
 
-bool condition(uint16_t st, unsigned kind) {
+enum Kind : unsigned { JMP, JLT, JLE, JEQ, JHE, JGT, JNE, JNC, JOC, JNO, JL, JH, JOP, JUMPS, SBO = JUMPS, SBZ, TB };
+
+template <unsigned K>
+inline bool condition(uint16_t st) {
   bool lgt = st & ST_LGT, agt = st & ST_AGT, eq = st & ST_EQ;
-  switch (kind) {
-    case 0: return true;                 // JMP
-    case 1: return !agt && !eq;          // JLT
-    case 2: return !lgt || eq;           // JLE
-    case 3: return eq;                   // JEQ
-    case 4: return lgt || eq;            // JHE
-    case 5: return agt;                  // JGT
-    case 6: return !eq;                  // JNE
-    case 7: return !(st & ST_C);         // JNC
-    case 8: return st & ST_C;            // JOC
-    case 9: return !(st & ST_OV);        // JNO
-    case 10: return !lgt && !eq;         // JL
-    case 11: return lgt && !eq;          // JH
-    default: return st & ST_OP;          // JOP
+  switch (K) {
+    case JMP: return true;
+    case JLT: return !agt && !eq;
+    case JLE: return !lgt || eq;
+    case JEQ: return eq;
+    case JHE: return lgt || eq;
+    case JGT: return agt;
+    case JNE: return !eq;
+    case JNC: return !(st & ST_C);
+    case JOC: return st & ST_C;
+    case JNO: return !(st & ST_OV);
+    case JL: return !lgt && !eq;
+    case JH: return lgt && !eq;
+    default: return st & ST_OP;  // JOP
   }
 }
 
-}  // namespace
-
-Stop exec_jump_cru(Cpu& c, uint16_t op) {
-  unsigned kind = (op >> 8) & 15;
-  int8_t disp = int8_t(op & 0xFF);
-  if (kind >= 13) {
-    cru_bit(c, kind, disp);
-  } else if (condition(c.st, kind)) {
+template <unsigned K>
+Stop jump(Cpu& c, Host&, uint16_t op, uint16_t) {
+  if (condition<K>(c.st)) {
     c.cycles += timing::jump_taken;
-    c.pc = uint16_t(c.pc + 2 * disp);
+    c.pc = uint16_t(c.pc + 2 * int8_t(op & 0xFF));
   } else {
     c.cycles += timing::jump_not_taken;
   }
   return Stop::Running;
+}
+
+template <size_t... I>
+constexpr std::array<Handler, sizeof...(I)> jumps(std::index_sequence<I...>) {
+  return {&jump<I>...};
+}
+
+}  // namespace
+
+Handler decode_jump_cru(uint16_t op) {
+  static constexpr auto handlers = jumps(std::make_index_sequence<JUMPS>{});
+  unsigned kind = (op >> 8) & 15;
+  switch (kind) {
+    case SBO: return sbo;
+    case SBZ: return sbz;
+    case TB: return tb;
+    default: return handlers[kind];
+  }
 }
 
 }  // namespace mz7::sim::detail
