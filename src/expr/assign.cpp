@@ -33,7 +33,7 @@ int Compiler::heir1(Lval& lval) {
   // warning), and no "||" value waiting to be used.
   MulRight outer(ex.mul_right, false);
   ex.logical_pending = false;
-  int k = heir1a(lval);
+  int k = binary(lval, Level::OR);
   if (match("?")) {
     ex.logical_pending = false;  // a condition
     if (k) rvalue(lval);

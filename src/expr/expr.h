@@ -17,6 +17,9 @@ struct Lval {
 
 struct ExprState {
   int16_t depth = 0;  // nesting of expression levels, bounded by MAXEXPRDEPTH
+  // How many argument lists of calls through a computed address are being
+  // compiled: such a call inside one keeps the outer call's address.
+  int16_t indirect_args = 0;
   bool mul_right = false;  // compiling the right operand of "*"
   bool logical_pending = false;  // the value in R8 is that of "||" or "&&"
   int16_t logical_pos = 0;       // where that operator stood in the line
@@ -25,7 +28,6 @@ struct ExprState {
   // A descriptor whose pointee type is left from an operand, not its value's
   // (after a call or "?:"); the code does not change, the warnings do.
   const Lval* stale_pointee = nullptr;
-
 };
 
 // Sets whether the right operand of "*" is being compiled for the duration

@@ -41,7 +41,8 @@ FILE* open_capture(Capture& cap) {
 
 }  // namespace
 
-CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err) {
+CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err,
+                        const FileOpener& open_input, const char* program) {
   CompileResult r;
   auto cap = std::make_unique<Capture>();
   FILE* out_stream = nullptr;
@@ -49,7 +50,7 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
     // The output name never reaches the file system: one capture, and
     // nothing for a second attempt.
     if (mode[0] == 'w') return out_stream ? nullptr : (out_stream = open_capture(*cap));
-    FILE* f = std::fopen(name, mode);
+    FILE* f = open_input ? open_input(name, mode) : std::fopen(name, mode);
     if (f) r.files_read.push_back(name);
     return f;
   };
@@ -57,7 +58,7 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
   nothing_moves.rename = [](const char*, const char*) { return 0; };
   nothing_moves.remove = [](const char*) { return 0; };
 
-  std::vector<std::string> full = {"mz7run", "-o", OUTPUT_NAME};
+  std::vector<std::string> full = {program, "-o", OUTPUT_NAME};
   full.insert(full.end(), args.begin(), args.end());
   std::vector<const char*> argv;
   for (const std::string& a : full) argv.push_back(a.c_str());
