@@ -126,6 +126,15 @@ TEST_F(Ti99Command, ScreenWithTheDisplayOffSaysSo) {
   EXPECT_NE(r.err.find("mz7-sim: no screen text: the display is off\n"), std::string::npos) << r.err;
 }
 
+TEST_F(Ti99Command, ScreenTextThatCannotBeWrittenIsAFailure) {
+  fs::path img = image("hello.img", hello);
+  std::string cmd = std::string(MZ7_SIM_BINARY) + " --machine ti99 --screen " + img.string() + " </dev/null >/dev/full 2>" +
+                    (dir / "err").string();
+  int raw = std::system(cmd.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 125);
+  EXPECT_NE(slurp(dir / "err").find("cannot write the screen text: No space left on device"), std::string::npos);
+}
+
 TEST_F(Ti99Command, ImagesOutsideRamAreRefused) {
   fs::path low = image("low.img", "        NOP\n", 0x0100);
   Result r = run("--machine ti99 " + low.string());
