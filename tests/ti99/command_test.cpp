@@ -127,7 +127,9 @@ TEST_F(Ti99Command, ScreenWithTheDisplayOffSaysSo) {
 }
 
 TEST_F(Ti99Command, ScreenTextThatCannotBeWrittenIsAFailure) {
-  fs::path img = image("hello.img", hello);
+  // Text mode on, then status 0.
+  fs::path img = image("on.img", "        LWPI >8300\n        LI   R1,>F081\n        MOVB R1,@>8C02\n"
+                                 "        SWPB R1\n        MOVB R1,@>8C02\n        CLR  R1\n" + exit_with("R1"));
   std::string cmd = std::string(MZ7_SIM_BINARY) + " --machine ti99 --screen " + img.string() + " </dev/null >/dev/full 2>" +
                     (dir / "err").string();
   int raw = std::system(cmd.c_str());
