@@ -6,6 +6,8 @@
 // must equal NAME.screen, as text, with the same exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <set>
 
@@ -135,5 +137,34 @@ TEST(Ti99Program, EveryProgramIsListedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Ti99Program, testing::ValuesIn(ti99_cases()), case_name);
+
+}  // namespace
+
+namespace {
+
+// The programs of ti99/, for the machine only: the screen and keyboard
+// functions. NAME.keys, when present, is typed on the keyboard (standard
+// input); the final screen must equal NAME.screen and the exit status 0.
+std::vector<std::string> ti99_only_programs() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(MZ7_PROGRAMS_DIR) + "/ti99"))
+    if (e.path().extension() == ".c") names.push_back(e.path().stem());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class Ti99Only : public testing::TestWithParam<std::string> {};
+
+TEST_P(Ti99Only, ScreenWithKeys) {
+  std::string dir = std::string(MZ7_PROGRAMS_DIR) + "/ti99";
+  std::string base = dir + "/" + GetParam();
+  std::string keys = file_exists(base + ".keys") ? base + ".keys" : "/dev/null";
+  mz7test::Outcome o = mz7test::run_command({MZ7RUN_BINARY, "--target", "ti99", "-I", "..", GetParam() + ".c"}, keys, dir);
+  EXPECT_EQ(o.out, read_file(base + ".screen"));
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Ti99Only, testing::ValuesIn(ti99_only_programs()));
 
 }  // namespace
