@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 
+#include "sim/ti99/screenshot.h"
 #include "spawn.h"
 
 namespace {
@@ -166,5 +167,27 @@ TEST_P(Ti99Only, ScreenWithKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Ti99Only, testing::ValuesIn(ti99_only_programs()));
+
+// The machine library's picture: patterns, colour sets, the backdrop and
+// two overlapping sprites, pixel for pixel.
+TEST(Ti99Picture, MachineLibraryMatchesTheStoredPicture) {
+  std::string dir = std::string(MZ7_PROGRAMS_DIR) + "/ti99";
+  std::string png = mz7test::temp_file("machine-png");
+  mz7test::Outcome o = mz7test::run_command(
+      {MZ7RUN_BINARY, "--target", "ti99", "--screenshot", png, "-I", "..", "machine.c"}, "/dev/null", dir);
+  ASSERT_EQ(o.status, 0) << o.err;
+  int w = 0, h = 0, want_w = 0, want_h = 0;
+  std::vector<uint8_t> got, want;
+  std::string error;
+  ASSERT_TRUE(mz7::sim::ti99::read_png(png, w, h, got, error)) << error;
+  ASSERT_TRUE(mz7::sim::ti99::read_png(dir + "/machine.png", want_w, want_h, want, error)) << error;
+  std::remove(png.c_str());
+  EXPECT_EQ(w, want_w);
+  EXPECT_EQ(h, want_h);
+  size_t differ = 0;
+  for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) differ += got[i] != want[i];
+  EXPECT_EQ(differ, 0u);
+  EXPECT_EQ(got.size(), want.size());
+}
 
 }  // namespace
