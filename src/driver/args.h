@@ -26,6 +26,8 @@ enum class CompilerOpt {
   Output,
   Include,
   Optimize,
+  Define,
+  Color,
 };
 
 const cli::Table& compiler_options();
@@ -37,6 +39,7 @@ struct Args {
   std::string input, output;
   bool have_input = false, have_output = false;
   bool help = false, version = false;
+  ColorMode color = ColorMode::Auto;
 };
 
 // Reads the command line into `a`; returns an error text, empty on success.

@@ -1,7 +1,10 @@
 // The batch command line: options instead of the start-up dialogue, no
 // pauses at errors, diagnostics in the FILE:LINE form, and exit statuses
 // that scripts and make can rely on.
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,6 +34,14 @@ const char* const USAGE =
     "                       computes the same, in fewer cycles\n"
     "  -I DIR               look for include files also in DIR, after the\n"
     "                       name as written (repeatable, tried in order)\n"
+    "  -D NAME[=VALUE]      define NAME as VALUE (default 1) before the first\n"
+    "                       line, as #define does (repeatable)\n"
+    "  -W NAME, -Wno-NAME   turn the warning NAME on or off: six-chars,\n"
+    "                       undefined-function, grouping, logical-value,\n"
+    "                       macro-value, pointer-scale (all on by default)\n"
+    "  -Werror              make warnings errors; -w: no warnings\n"
+    "  --color[=WHEN]       colour the messages: auto (default; on a terminal,\n"
+    "                       unless NO_COLOR is set), always or never\n"
     "  --keep-underscore    write '_' in names as '_' instead of '#'\n"
     "  --keep-output        keep the output file (with its error blocks) when\n"
     "                       the source has errors; by default none is left\n"
@@ -48,6 +59,13 @@ int usage_error(const Console& con, const std::string& prog, const std::string& 
   fprintf(con.err, "%s\n", cli::usage_error(prog, msg).c_str());
   fflush(con.err);
   return 2;
+}
+
+// Colour on standard error: asked for, or a terminal and NO_COLOR not set.
+bool use_color(ColorMode mode, FILE* err) {
+  if (mode != ColorMode::Auto) return mode == ColorMode::Always;
+  const char* no_color = getenv("NO_COLOR");
+  return isatty(fileno(err)) && !(no_color && *no_color);
 }
 
 // The default output: FILE's base name with its extension replaced by .asm
@@ -136,7 +154,7 @@ int Compiler::run_batch(const char* src, const char* out) {
     end_output_early(to_stdout);
     return finish(settle_output(end.status));
   }
-  return finish(settle_output(er.errcnt ? 1 : 0));
+  return finish(settle_output(er.errcnt || dg.warning_errors ? 1 : 0));
 }
 
 int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
@@ -170,6 +188,7 @@ int main_entry(int argc, const char* const* argv, const Console& con, FileOpener
   c.opt.outname = a.output == "-" ? "" : a.output;
   c.wr.keep_underscore = a.keep_underscore;
   c.host.include_dirs = a.include_dirs;
+  c.dg.color = use_color(a.color, con.err);
   return c.run_batch(a.input.c_str(), a.output.c_str());
 }
 

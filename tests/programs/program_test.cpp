@@ -72,7 +72,9 @@ class Program : public testing::TestWithParam<Case> {};
 TEST_P(Program, OutputAndStatus) {
   const Case& c = GetParam();
   std::string base = std::string(MZ7_PROGRAMS_DIR) + "/" + c.program;
-  std::vector<std::string> args = {MZ7RUN_BINARY};
+  // Some programs show on purpose what the warnings are about: the run is
+  // what is checked here.
+  std::vector<std::string> args = {MZ7RUN_BINARY, "-w"};
   for (const std::string& f : settings()[c.setting].flags) args.push_back(f);
   args.push_back(c.program + ".c");
   std::string input = file_exists(base + ".in") ? base + ".in" : "/dev/null";
@@ -120,7 +122,7 @@ class Ti99Program : public testing::TestWithParam<Case> {};
 TEST_P(Ti99Program, ScreenAndStatus) {
   const Case& c = GetParam();
   std::string base = std::string(MZ7_PROGRAMS_DIR) + "/" + c.program;
-  std::vector<std::string> args = {MZ7RUN_BINARY, "--target", "ti99"};
+  std::vector<std::string> args = {MZ7RUN_BINARY, "-w", "--target", "ti99"};
   for (const std::string& f : settings()[c.setting].flags) args.push_back(f);
   args.push_back(c.program + ".c");
   mz7test::Outcome o = mz7test::run_command(args, "/dev/null", MZ7_PROGRAMS_DIR);
