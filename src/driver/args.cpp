@@ -69,6 +69,26 @@ std::string color_option(const cli::Parsed& p, Args& a) {
   return "";
 }
 
+// -MD, -MP, -MF FILE, -MT TARGET.
+std::string dep_option(const cli::Parsed& p, Args& a) {
+  const std::string& v = p.value;
+  if (v == "D") {
+    a.deps.write = true;
+  } else if (v == "P") {
+    a.deps.phony = true;
+    a.dep_option_without_md = true;
+  } else if (!v.empty() && (v[0] == 'F' || v[0] == 'T')) {
+    std::string name = p.has_next ? p.next : v.substr(1);
+    if (name.empty()) return "option '-M" + v.substr(0, 1) + "' needs a name";
+    if (v[0] == 'F') a.deps.file = name;
+    else a.deps.targets.push_back(name);
+    a.dep_option_without_md = true;
+  } else {
+    return "unknown option '-M" + v + "'";
+  }
+  return "";
+}
+
 // Sets what one option stands for; returns an error text, empty if none.
 std::string apply(const cli::Parsed& p, Args& a) {
   switch (static_cast<CompilerOpt>(p.id)) {
@@ -95,6 +115,7 @@ std::string apply(const cli::Parsed& p, Args& a) {
     case CompilerOpt::Define: return define(p.value, a);
     case CompilerOpt::NoWarnings: a.opt.warnings.all_off = true; break;
     case CompilerOpt::Color: return color_option(p, a);
+    case CompilerOpt::Depend: return dep_option(p, a);
   }
   return "";
 }
@@ -120,6 +141,7 @@ const cli::Table& compiler_options() {
       {id(CompilerOpt::Include), 'I', "include-dir", Arg::Required},
       {id(CompilerOpt::Define), 'D', "define", Arg::Required},
       {id(CompilerOpt::Color), 0, "color", Arg::Optional},
+      {id(CompilerOpt::Depend), 'M', nullptr, Arg::Required, [](std::string_view v) { return v == "F" || v == "T"; }},
   };
   return table;
 }
@@ -137,6 +159,7 @@ std::string parse_args(int argc, const char* const* argv, Args& a) {
     a.input = s;
     a.have_input = true;
   }
+  if (a.dep_option_without_md && !a.deps.write) return "-MF, -MT and -MP need -MD";
   return "";
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "driver/depfile.h"
 #include "driver/options.h"
 
 namespace mz7 {
@@ -28,6 +29,7 @@ enum class CompilerOpt {
   Optimize,
   Define,
   Color,
+  Depend,
 };
 
 const cli::Table& compiler_options();
@@ -40,6 +42,8 @@ struct Args {
   bool have_input = false, have_output = false;
   bool help = false, version = false;
   ColorMode color = ColorMode::Auto;
+  DepOptions deps;
+  bool dep_option_without_md = false;
 };
 
 // Reads the command line into `a`; returns an error text, empty on success.
