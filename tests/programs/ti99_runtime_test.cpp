@@ -65,4 +65,32 @@ TEST(Ti99Runtime, ExitStatusThroughTheMarker) {
   EXPECT_EQ(r.screen.substr(0, 1), "\n");  // nothing written: no prompt in the model
 }
 
+// While GETCHA waits, the cursor (code 30) is in the cursor's cell; the
+// text mode set-up has the registers and the character set in place.
+TEST(Ti99Runtime, CursorWhileWaitingAndTheTextModeSetUp) {
+  as::LinkOptions opts;
+  opts.origin = 0xA000;
+  as::LinkResult link = as::assemble_and_link(
+      run::with_runtime({{"main.asm", "       DEF  MAIN\n       REF  PUTCHA,GETCHA\nMAIN   LI   R8,65\n       BL   R15\n"
+                                      "       BL   *R12\n       DATA PUTCHA\n       BL   *R12\n       DATA GETCHA\n"
+                                      "       B    *R13\n       END\n"}},
+                        run::Target::Ti99),
+      opts);
+  ASSERT_TRUE(link.ok);
+  auto m = sim::ti99::make_machine();
+  ASSERT_EQ(m->load_image(link.image), "");
+  m->pause_at_frame(20);
+  ASSERT_EQ(m->run(10000000), sim::Stop::Paused) << m->message();
+  const sim::ti99::Vdp& v = m->vdp();
+  EXPECT_EQ(v.at(0), 'A');
+  EXPECT_EQ(v.at(1), 30);
+  EXPECT_EQ(v.reg[1], 0xD0);  // 16 KB, display on, text mode, no interrupt
+  EXPECT_EQ(v.reg[4], 0x01);  // patterns at >0800
+  EXPECT_EQ(v.reg[7], 0xF4);
+  EXPECT_EQ(v.at(0x0800 + 30 * 8), 0xFC);         // the cursor's block, six pixels wide
+  EXPECT_EQ(v.at(0x0800 + 'A' * 8 + 1), 0x88);    // a row of the library's A
+  EXPECT_EQ(v.at(0x0800 + 200 * 8), 0);           // codes outside the set are blank
+  EXPECT_EQ(v.at(40), ' ');                       // the screen was cleared
+}
+
 }  // namespace
