@@ -246,11 +246,11 @@ class Compiler {
   }
   // Ends an instruction line, with its comment at column 40 when asked
   // for; inline, as it ends most lines and the comment is rarely asked for.
-  void endcomment(const char* text) {
-    if (opt.atext == 1 && text) comment_field(text);
+  void endcomment(fields::Comment text) {
+    if (opt.atext == 1) comment_field(text);
     newline();
   }
-  void comment_field(const char* text);
+  void comment_field(fields::Comment text);
   [[gnu::always_inline]] void instr(std::string_view mnemonic, std::string_view operand) {
     if (!fields::put_fields(host.block, wr.output, wr.outcol, mnemonic, operand))
       otfields(mnemonic, operand);
