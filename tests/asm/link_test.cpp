@@ -115,8 +115,9 @@ TEST(Link, MapListsEveryLabelByAddress) {
   EXPECT_EQ(back.locate(0x0120), "TAB+>2");
   EXPECT_EQ(back.function_of(0x0120), "TAB");
   mz7::SymbolMap internal;
-  ASSERT_TRUE(internal.parse(">0100 LABEL SUB m\n>0108 LABEL C$2 m\n", error));
+  ASSERT_TRUE(internal.parse(">0100 LABEL SUB m\n>0108 LABEL C$2 m\n>0110 DEF C$CALR rt\n", error));
   EXPECT_EQ(internal.in_function(0x010A), " in SUB");
+  EXPECT_EQ(internal.in_function(0x0112), "") << "a run-time routine is no function of the program";
   EXPECT_EQ(internal.in_function(0x00FE), "");
   EXPECT_EQ(back.locate(0x00FE), "");
   for (const char* bad : {">01 DEF X m\n", ">0100 MAYBE X m\n", "0100 DEF X m\n", ">0100 DEF\n"}) {

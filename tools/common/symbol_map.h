@@ -100,14 +100,18 @@ class SymbolMap {
     return e->name + off;
   }
 
-  // The function an address lies in: the nearest label at or below it that
-  // is a name of the program's, not one of the compiler's internal labels
-  // or the run-time library's names, which hold a '$'.
+  // The function an address lies in: the nearest label at or below it, in
+  // the module of the nearest label, that is a name of the program's, not
+  // one of the compiler's internal labels or the run-time library's names,
+  // which hold a '$'.
   std::string function_of(uint16_t addr) const {
     auto it = std::upper_bound(entries_.begin(), entries_.end(), addr,
                                [](uint16_t a, const Entry& e) { return a < e.address; });
+    if (it == entries_.begin()) return "";
+    const std::string& module = (it - 1)->module;
     while (it != entries_.begin()) {
       --it;
+      if (it->module != module) break;
       if (it->name.find('$') == std::string::npos) return it->name;
     }
     return "";

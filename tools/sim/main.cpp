@@ -311,6 +311,9 @@ int run(const std::string& prog, const Options& o) {
   int status = stop == mz7::sim::Stop::Exited          ? cpu->exit_status & 0xFF
                : stop == mz7::sim::Stop::StackOverflow ? status_stack_overflow
                                                        : status_not_exited;
+  // With a map, a stack overflow names its function as the run-time stops do.
+  if (stop == mz7::sim::Stop::StackOverflow && guard && host.map)
+    cpu->message += host.map->in_function(guard->tripped_at());
   if (stop != mz7::sim::Stop::Exited) std::fprintf(stderr, "%s: %s\n", prog.c_str(), cpu->message.c_str());
   if (o.stats)
     std::fprintf(stderr, "%s: %llu instructions, %llu clock cycles\n", prog.c_str(),
