@@ -71,6 +71,23 @@ TEST_F(Ti99Command, TifilesAndExplicitImage) {
   EXPECT_EQ(read_file(dir_ / "PROG").substr(0, 8), "\x07TIFILES");
 }
 
+// A disk image that exists gets the program added; the files of the same
+// names are replaced, so building again leaves the disk as full as before.
+TEST_F(Ti99Command, ProgramsAreAddedToAnExistingDisk) {
+  ASSERT_EQ(run("--disk d.dsk --disk-name WORK --file-name ONE prog.asm"), 0) << err_;
+  ASSERT_EQ(run("--disk d.dsk --file-name TWO prog.asm"), 0) << err_;
+  ASSERT_EQ(run("--list-disk d.dsk"), 0) << err_;
+  std::string two = out_;
+  EXPECT_EQ(two.substr(0, 45), "disk WORK: 360 sectors, 354 free, 2 files\nONE");
+  EXPECT_NE(two.find("\nTWO "), std::string::npos) << two;
+  ASSERT_EQ(run("--disk d.dsk --file-name ONE prog.asm"), 0) << err_;
+  ASSERT_EQ(run("--list-disk d.dsk"), 0) << err_;
+  EXPECT_EQ(out_, two);
+  ASSERT_EQ(run("--disk d.dsk --disk-name NEWNAME --file-name TWO prog.asm"), 0) << err_;
+  ASSERT_EQ(run("--list-disk d.dsk"), 0) << err_;
+  EXPECT_EQ(out_.substr(0, 13), "disk NEWNAME:");
+}
+
 TEST_F(Ti99Command, RefusalsWriteNothing) {
   std::ofstream(dir_ / "d.dsk") << "keep me";
   const char* cases[][2] = {
@@ -80,6 +97,7 @@ TEST_F(Ti99Command, RefusalsWriteNothing) {
       {"--disk d.dsk --file-name A.B prog.asm", "holds a '.'"},
       {"--ea5 PROG --cart x.bin --cart-name '' prog.asm", "needs a name"},
       {"--ea5 D --disk D prog.asm", "is also the E/A 5 file"},
+      {"--disk d.dsk prog.asm", "exists and is not a disk image"},
   };
   for (auto& c : cases) {
     EXPECT_NE(run(c[0]), 0) << c[0];

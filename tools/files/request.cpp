@@ -6,6 +6,7 @@
 #include "disk.h"
 #include "ea5.h"
 #include "names.h"
+#include "output.h"
 #include "rpk.h"
 #include "tifiles.h"
 
@@ -36,7 +37,19 @@ std::string disk_file(const Image& image, const Ti99Request& r, const std::strin
   std::vector<NamedFile> files;
   err = make_ea5(image, file_name, files);
   if (!err.empty()) return err + (r.file_name.empty() ? " (give the file name with --file-name)" : "");
+  // An existing disk image gets the program added (its files of the same
+  // names replaced); any other file is left alone.
   DiskImage disk(disk_name);
+  Bytes existing;
+  if (read_whole(r.disk, kDiskBytes + 1, existing).empty()) {
+    err = DiskImage::open(existing, disk);
+    if (!err.empty())
+      return r.disk + " exists and is not a disk image to add to (" + err + "); it is left as it was";
+    if (!r.disk_name.empty()) disk.rename(disk_name);
+  }
+  for (const NamedFile& f : files) disk.remove_file(f.name);
+  // A longer program of the same name had more files after these.
+  for (std::string next = step_name(files.back().name); disk.has(next); next = step_name(next)) disk.remove_file(next);
   for (const NamedFile& f : files) {
     err = disk.add_program(f.name, f.bytes);
     if (!err.empty()) return err;
