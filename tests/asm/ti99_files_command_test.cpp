@@ -88,6 +88,31 @@ TEST_F(Ti99Command, ProgramsAreAddedToAnExistingDisk) {
   EXPECT_EQ(out_.substr(0, 13), "disk NEWNAME:");
 }
 
+// Names step: program A's files are A, B and C, so a program B would take
+// another program's file and is refused; programs named apart fill the
+// disk until one no longer fits, which is refused with the disk unchanged.
+TEST_F(Ti99Command, CollidingNamesAndAFullDiskAreRefused) {
+  std::ofstream(dir_ / "big.asm") << "START  JMP START\n       BSS 20000\n       END START\n";
+  ASSERT_EQ(run("--disk d.dsk --file-name A big.asm"), 0) << err_;
+  std::string before = read_file(dir_ / "d.dsk");
+  EXPECT_EQ(run("--disk d.dsk --file-name B big.asm"), 1);
+  EXPECT_NE(err_.find("already holds a file B of another program"), std::string::npos) << err_;
+  EXPECT_TRUE(read_file(dir_ / "d.dsk") == before);
+  ASSERT_EQ(run("--disk d.dsk --file-name A big.asm"), 0) << err_;  // a new version of A
+  EXPECT_TRUE(read_file(dir_ / "d.dsk") == before);
+  int added = 1;
+  for (const char* name : {"P1", "P4", "P7", "Q1"}) {
+    before = read_file(dir_ / "d.dsk");
+    if (run(std::string("--disk d.dsk --file-name ") + name + " big.asm") != 0) {
+      EXPECT_NE(err_.find("the disk is full"), std::string::npos) << err_;
+      EXPECT_TRUE(read_file(dir_ / "d.dsk") == before);
+      break;
+    }
+    ++added;
+  }
+  EXPECT_EQ(added, 4);  // 20,002 bytes: 3 files, 82 sectors with their descriptors; 358 are free
+}
+
 TEST_F(Ti99Command, RefusalsWriteNothing) {
   std::ofstream(dir_ / "d.dsk") << "keep me";
   const char* cases[][2] = {

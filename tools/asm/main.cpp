@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "  --ea5 NAME            E/A 5 program files NAME, NAMF, ...\n"
     "  --tifiles             write the --ea5 files as TIFILES files\n"
     "  --disk DSK            a disk image holding the program files (added to\n"
-    "                        DSK, replacing files of their names, if it exists)\n"
+    "                        DSK if it exists, an older version replaced)\n"
     "  --disk-name N, --file-name N  the disk's name, the first file's name\n"
     "  --cart BIN            an 8 KB cartridge BIN, and BIN's .rpk beside it\n"
     "  --cart-name N         the cartridge's menu name\n"
