@@ -67,6 +67,13 @@ std::vector<Case> cases() {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.program << " " << settings()[c.setting].name; }
 
+// A run-time stop names the address of the failing call, which moves with
+// the settings: NAME.err has ">PC" in its place.
+std::string stop_address_hidden(const std::string& err) {
+  static const std::regex at(" at >[0-9A-F]{4}");
+  return std::regex_replace(err, at, " at >PC");
+}
+
 class Program : public testing::TestWithParam<Case> {};
 
 TEST_P(Program, OutputAndStatus) {
@@ -87,7 +94,7 @@ TEST_P(Program, OutputAndStatus) {
   std::string want_err = file_exists(base + ".err") ? read_file(base + ".err") : "";
   EXPECT_EQ(o.out, read_file(base + ".out"));
   EXPECT_EQ(o.status, want_status);
-  EXPECT_EQ(o.err, want_err);
+  EXPECT_EQ(stop_address_hidden(o.err), want_err);
 }
 
 std::string case_name(const testing::TestParamInfo<Case>& info) {
@@ -134,7 +141,9 @@ TEST_P(Ti99Program, ScreenAndStatus) {
 
 TEST(Ti99Program, EveryProgramIsListedOnce) {
   for (const std::string& p : programs())
-    EXPECT_NE(bare_only.count(p) > 0, file_exists(std::string(MZ7_PROGRAMS_DIR) + "/" + p + ".screen")) << p;
+    EXPECT_NE(bare_only.count(p) > 0, file_exists(std::string(MZ7_PROGRAMS_DIR) + "/" + p + ".screen"))
+        << p << ": a program needs its screen on the TI-99/4A (mz7run --target ti99 " << p << ".c </dev/null >"
+        << p << ".screen, then check it) or a place in bare_only, not both";
   for (const std::string& p : bare_only)
     EXPECT_TRUE(file_exists(std::string(MZ7_PROGRAMS_DIR) + "/" + p + ".c")) << p;
 }

@@ -10,6 +10,7 @@
 
 #include "harness.h"
 #include "sim/ti99/screenshot.h"
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -36,17 +37,12 @@ class Screenshot : public ::testing::Test {
     return p;
   }
   int run(const std::string& args) {
-    std::string cmd = std::string(MZ7_SIM_BINARY) + " --machine ti99 " + args + " </dev/null >" +
-                      (dir / "out").string() + " 2>" + (dir / "err").string();
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    mz7test::Outcome o = mz7test::run_shell(std::string(MZ7_SIM_BINARY) + " --machine ti99 " + args);
+    err_ = o.err;
+    return o.status;
   }
-  std::string err() {
-    std::ifstream in(dir / "err");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string err() const { return err_; }
+  std::string err_;
 };
 
 TEST_F(Screenshot, KnownScreenMatchesTheStoredPicture) {
@@ -79,6 +75,16 @@ TEST_F(Screenshot, APathThatCannotBeWrittenIsAnErrorAndLeavesNoFile) {
   EXPECT_NE(err().find("cannot write"), std::string::npos) << err();
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(Screenshot, APictureNeverOverwritesTheProgram) {
+  fs::path img = image();
+  std::ifstream in(img, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(run("--screenshot " + img.string() + " --screenshot-at 1 " + img.string()), 2);
+  EXPECT_NE(err().find("is the input file"), std::string::npos) << err();
+  std::ifstream again(img, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), bytes);
 }
 
 TEST_F(Screenshot, ARunThatEndsBeforeTheFrameIsPicturedAtItsEnd) {

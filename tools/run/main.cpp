@@ -78,6 +78,8 @@ int run(const RunArgs& a) {
   if (a.target == Target::Ti99) return run_ti99(a, link.image);
 
   StreamHost host(stdin, stdout, stderr);
+  mz7::SymbolMap symbols = mz7::SymbolMap::of(link.image);
+  host.symbols = &symbols;
   RunOutcome r = run_image(link.image, host, a.max_steps);
   if (!host.flush() && r.stop == mz7::sim::Stop::Exited) {
     r.stop = mz7::sim::Stop::OutputLost;
@@ -88,7 +90,7 @@ int run(const RunArgs& a) {
     return STATUS_RUN_STOPPED;
   }
   if (r.stop == mz7::sim::Stop::StackOverflow) {
-    std::fprintf(stderr, "mz7run: %s\n", r.message.c_str());
+    std::fprintf(stderr, "mz7run: %s%s\n", r.message.c_str(), symbols.in_function(r.stop_at).c_str());
     return STATUS_STACK_OVERFLOW;
   }
   if (a.stats)

@@ -45,6 +45,11 @@ void StreamHost::put_err_byte(int b) {
   check(err_, std::putc(b & 0xFF, err_));
 }
 
+void StreamHost::name_address(uint16_t addr) {
+  if (!symbols) return;
+  for (char ch : symbols->in_function(addr)) put_err_byte(static_cast<unsigned char>(ch));
+}
+
 bool StreamHost::flush() {
   errno = 0;
   check(out_, std::fflush(out_));
@@ -77,6 +82,10 @@ RunOutcome run_image(const Image& image, sim::Host& host, uint64_t max_steps) {
       break;
     case sim::Stop::Idle:
       r.message = "IDLE executed";
+      break;
+    case sim::Stop::StackOverflow:
+      r.message = cpu->message;
+      r.stop_at = guard->tripped_at();
       break;
     default:
       r.message = cpu->message.empty() ? "stopped" : cpu->message;

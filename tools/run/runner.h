@@ -9,6 +9,7 @@
 
 #include "../asm/asm.h"
 #include "../sim/sim.h"
+#include "common/symbol_map.h"
 #include "runtime.h"
 
 namespace mz7::run {
@@ -27,6 +28,8 @@ class StreamHost : public sim::Host {
   void put_byte(int b) override;
   void put_err_byte(int b) override;
   std::string output_lost() const override { return lost_; }
+  void name_address(uint16_t addr) override;
+  const SymbolMap* symbols = nullptr;  // names a run-time stop's function
   // Writes out what the streams hold; false (and output_lost() says why)
   // when some of it could not be written.
   bool flush();
@@ -46,6 +49,7 @@ struct RunOutcome {
   uint64_t steps = 0;    // instructions executed
   uint64_t cycles = 0;   // processor cycles
   std::string message;   // why the run stopped, when it did not exit
+  uint16_t stop_at = 0;  // the instruction that overflowed the stack, for StackOverflow
 };
 
 // The lowest address the stack may reach: the first past the linked
