@@ -531,3 +531,32 @@ TEST_F(Cli, NulWarningOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Label numbers end at 32,767: the program that needs one more is
+// reported once and the run ends there, status 1; one label fewer
+// compiles as always. Each if takes a label, the function one more.
+TEST_F(Cli, LabelNumbersEndAt32767) {
+  auto source = [](int ifs) {
+    std::string s = "int a;\nmain()\n{\n";
+    for (int i = 0; i < ifs; i += 13) {
+      for (int k = i; k < std::min(ifs, i + 13); ++k) s += "if(a);";
+      s += "\n";
+    }
+    return s + "}\n";
+  };
+  file("fits.c", source(32766));
+  Result r = run({"-o", "-", "fits.c"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("C$32767\n"), std::string::npos);
+
+  file("over.c", source(32767) + source(10).substr(7));
+  r = run({"-o", "-", "over.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("over.c:2524: error: TABLE OVERFLOW\n", 0), 0u) << r.err.substr(0, 200);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << "reported more than once";
+  EXPECT_EQ(r.out.find("C$-"), std::string::npos);
+}
+
+}  // namespace
