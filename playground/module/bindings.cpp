@@ -46,6 +46,23 @@ val take_output_js(Session& s) { return bytes_js(s.take_output()); }
 val screen_rgba_js(const Session& s) { return bytes_js(s.screen_rgba()); }
 val screen_text_js(const Session& s) { return bytes_js(s.screen_text()); }
 val image_file_js(const Session& s) { return bytes_js(s.image_file()); }
+// {bytes, why}: the file's bytes, or why it cannot be made.
+val file_js(const std::string& bytes, const std::string& why) {
+  val v = val::object();
+  v.set("bytes", bytes_js(bytes));
+  v.set("why", why);
+  return v;
+}
+val disk_image_js(const Session& s, const std::string& name) {
+  std::string why;
+  std::string bytes = s.disk_image(name, why);
+  return file_js(bytes, why);
+}
+val cartridge_js(const Session& s, const std::string& name) {
+  std::string why;
+  std::string bytes = s.cartridge(name, why);
+  return file_js(bytes, why);
+}
 double frame_js(const Session& s) { return static_cast<double>(s.frame()); }
 val take_errors_js(Session& s) { return bytes_js(s.take_errors()); }
 
@@ -86,6 +103,8 @@ EMSCRIPTEN_BINDINGS(mz7_playground) {
       .function("screenRgba", &screen_rgba_js)
       .function("screenText", &screen_text_js)
       .function("imageFile", &image_file_js)
+      .function("diskImage", &disk_image_js)
+      .function("cartridge", &cartridge_js)
       .function("stop", &Session::stop)
       .function("takeOutput", &take_output_js)
       .function("takeErrors", &take_errors_js);

@@ -8,6 +8,10 @@
 #include <sstream>
 
 #include "compile.h"
+#include "files/cartridge.h"
+#include "files/disk.h"
+#include "files/ea5.h"
+#include "files/names.h"
 #include "memstream.h"
 #include "runner.h"
 #include "sim/ti99/keyboard.h"
@@ -38,6 +42,17 @@ const char* library_include(const std::string& name) {
 }
 
 }  // namespace
+
+std::string ti_name(const std::string& name) {
+  std::string base = name.substr(0, name.find('.'));
+  std::string out;
+  for (char c : base) {
+    if (out.size() == files::kMaxNameLength) break;
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    if (c > ' ' && c < 0x7F) out += c;
+  }
+  return out.empty() ? "PROGRAM" : out;
+}
 
 const char* state_name(RunState s) {
   switch (s) {
@@ -120,9 +135,7 @@ Session::~Session() = default;
 
 std::string Session::link(const std::string& name, const std::string& assembly, run::Target target) {
   stop();
-  as::LinkOptions opts;
-  opts.origin = target == run::Target::Ti99 ? ti99_origin : bare_origin;
-  as::LinkResult r = as::assemble_and_link(run::with_runtime({{plain_name(name), assembly}}, target), opts);
+  as::LinkResult r = run::link_program(plain_name(name), assembly, target);
   linked_ = r.ok;
   target_ = target;
   std::string messages;
@@ -236,6 +249,40 @@ std::string Session::image_file() const {
   std::ostringstream out;
   write_image(out, image_);
   return out.str();
+}
+
+namespace {
+
+std::string as_string(const files::Bytes& b) { return std::string(b.begin(), b.end()); }
+
+}  // namespace
+
+std::string Session::disk_image(const std::string& name, std::string& why) const {
+  why.clear();
+  if (!linked_ || target_ != run::Target::Ti99) {
+    why = "the program is not linked for the TI-99/4A";
+    return {};
+  }
+  std::vector<files::NamedFile> programs;
+  why = files::make_ea5(image_, ti_name(name), programs);
+  if (!why.empty()) return {};
+  files::DiskImage disk(ti_name(name));
+  for (const files::NamedFile& f : programs) {
+    why = disk.add_program(f.name, f.bytes);
+    if (!why.empty()) return {};
+  }
+  return as_string(disk.bytes());
+}
+
+std::string Session::cartridge(const std::string& name, std::string& why) const {
+  why.clear();
+  if (!linked_ || target_ != run::Target::Ti99) {
+    why = "the program is not linked for the TI-99/4A";
+    return {};
+  }
+  files::Bytes rom;
+  why = files::make_cartridge(image_, ti_name(name), rom);
+  return why.empty() ? as_string(rom) : std::string();
 }
 
 std::string Session::screen_text() const {

@@ -51,10 +51,10 @@ struct RunReport {
   std::string message;   // why it stopped, when Stopped
 };
 
-// Where programs are linked for each target: the bare machine's memory
-// starts low; on the TI-99/4A a program lives in the memory expansion.
-constexpr uint16_t bare_origin = 0x0100;
-constexpr uint16_t ti99_origin = 0xA000;
+// The TI file name for a program called name (a source's file name): its
+// base name in capitals, cut to what a TI name holds, with the characters
+// a TI name cannot have left out; "PROGRAM" when nothing is left.
+std::string ti_name(const std::string& name);
 
 // The picture of the TI-99/4A's screen.
 constexpr int screen_width = 256, screen_height = 192;
@@ -106,6 +106,13 @@ class Session {
   // The linked program in the image file form that mz7-as writes and
   // mz7-sim reads; empty when nothing is linked.
   std::string image_file() const;
+
+  // For a program linked for the TI-99/4A: a disk image holding its E/A 5
+  // program files, and an 8 KB cartridge ROM image that starts it from the
+  // console's menu, both named after name. Each returns the bytes, or
+  // empty bytes and why not in why.
+  std::string disk_image(const std::string& name, std::string& why) const;
+  std::string cartridge(const std::string& name, std::string& why) const;
 
  private:
   class BareHost;

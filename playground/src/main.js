@@ -17,6 +17,7 @@ const OPTIONS = [
   ['r', '-r', 'R in register names'],
   ['p', '-p', 'pushes in line'],
   ['t', '-t', 'test mode (echo lines)'],
+  ['O', '-O', 'optimise'],
 ];
 
 const $ = (id) => document.getElementById(id);
@@ -141,12 +142,15 @@ class Playground {
     $('dl-asm').onclick = () => {
       if (this.compile()) download(baseName(this.name) + '.asm', this.assembly, 'text/plain');
     };
+    $('dl-disk').onclick = () => this.downloadTi99('disk');
+    $('dl-cart').onclick = () => this.downloadTi99('cart');
     $('target').onchange = () => { this.targetChanged(); this.changed(); };
     $('screen').addEventListener('keydown', (e) => this.screenKey(e));
     $('options').onchange = () => this.changed();
     $('example').onchange = () => {
       const ex = examples.find((e) => e.name === $('example').value);
       if (!ex) return;
+      if (this.loop) this.loop.stop();
       this.setName(ex.name);
       this.editor.setText(ex.text);
       $('example').value = '';
@@ -165,8 +169,30 @@ class Playground {
     const ti99 = $('target').value === 'ti99';
     $('bare-io').hidden = ti99;
     $('ti99-io').hidden = !ti99;
-    $('dl-disk').disabled = !ti99 || !this.ti99;
-    $('dl-cart').disabled = !ti99 || !this.ti99;
+    $('dl-disk').disabled = !this.ti99;
+    $('dl-cart').disabled = !this.ti99;
+  }
+
+  // The TI-99/4A's files, linked on a session of their own so that a run
+  // goes on meanwhile.
+  downloadTi99(kind) {
+    if (!this.compile()) return;
+    if (!this.files) this.files = new this.mod.Session();
+    const linkMessages = decode(this.files.link(this.name, this.assembly, 'ti99'));
+    if (linkMessages) {
+      this.showProblems(linkMessages);
+      this.setStatus('The assembly could not be linked: see the messages below.', true);
+      return;
+    }
+    const disk = kind === 'disk';
+    const f = disk ? this.files.diskImage(this.name) : this.files.cartridge(this.name);
+    if (f.why) {
+      this.setStatus(`No ${disk ? 'disk image' : 'cartridge'}: ${f.why}.`, true);
+      return;
+    }
+    download(baseName(this.name) + (disk ? '.dsk' : '.bin'), f.bytes, 'application/octet-stream');
+    this.setStatus(disk ? 'The disk image holds the program as E/A option 5 files.'
+      : 'The cartridge is an 8 KB ROM image for the cartridge port.');
   }
 
   share() {

@@ -41,7 +41,7 @@ function native(src, flags) {
   return { status: r.status, stderr: r.stderr, assembly };
 }
 
-for (const flags of [[], ['-c', '-a', '-r', '-p']]) {
+for (const flags of [[], ['-c', '-a', '-r', '-p'], ['-O']]) {
   test(`every golden source compiles as natively with ${flags.length ? flags.join(' ') : 'no option'}`, () => {
     assert.ok(cases.length > 50, 'the golden cases are missing');
     for (const name of cases) {
@@ -59,7 +59,7 @@ test('a program links and runs in the module with the native output and counts',
   const src = join(repo, 'examples', 'primes.c');
   const out = mod.compile('primes.c', new Uint8Array(readFileSync(src)), []);
   const session = new mod.Session();
-  assert.equal(session.link('primes.c', out.assembly).length, 0);
+  assert.equal(session.link('primes.c', out.assembly, 'bare').length, 0);
   assert.equal(session.startBare(new Uint8Array(0)), true);
   let report;
   do report = session.run(10000); while (report.state === 'running');
