@@ -46,7 +46,7 @@ TEST_F(Cli, CompileErrorStopsBeforeTheRun) {
   Outcome o = run({"bad.c"});
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
-  EXPECT_NE(o.err.find("bad.c:4: error:"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("bad.c:4:7: error:"), std::string::npos) << o.err;
 }
 
 TEST_F(Cli, AssemblyErrorNamesTheLine) {
