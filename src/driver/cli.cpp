@@ -11,6 +11,7 @@
 
 #include "common/compiler.h"
 #include "driver/args.h"
+#include "driver/big_stack.h"
 #include "driver/mz7.h"
 #include "fileio/replace.h"
 
@@ -181,8 +182,10 @@ int Compiler::run_batch(const char* src, const char* out) {
   return finish(settle_output(er.errcnt || dg.warning_errors ? 1 : 0));
 }
 
-int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
-               FileMover mover) {
+namespace {
+
+int run_command_line(int argc, const char* const* argv, const Console& con, FileOpener opener,
+                     FileMover mover) {
   if (argc <= 1) {
     Compiler c(con, std::move(opener));
     return c.run();
@@ -216,6 +219,13 @@ int main_entry(int argc, const char* const* argv, const Console& con, FileOpener
   int status = c.run_batch(a.input.c_str(), a.output.c_str());
   if (status == 0 && a.deps.write) status = write_dependencies(c, a, con);
   return status;
+}
+
+}  // namespace
+
+int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
+               FileMover mover) {
+  return run_with_stack([&] { return run_command_line(argc, argv, con, std::move(opener), std::move(mover)); });
 }
 
 }  // namespace mz7

@@ -215,3 +215,22 @@ TEST_F(Cli, KeepNeverReplacesAnInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame reserved without a call in between can take the stack past the
+// run-time library's check into the program: the simulator stops the run
+// there with status 255, naming the instruction. Recursion through calls
+// is still stopped by the library's own check, with its message.
+TEST_F(Cli, StackRunIntoTheProgramStopsTheRun) {
+  write("frames.c",
+        "deep(n)\nint n;\n{\n    int a[16000];\n    a[0] = n;\n    if (n < 3)\n        deep(n + 1);\n"
+        "    return a[0];\n}\nmain()\n{\n    deep(0);\n    puts(\"not reached\");\n    return 0;\n}\n");
+  Outcome o = run({"frames.c"});
+  EXPECT_EQ(o.status, 255);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err.rfind("mz7run: stack overflow at >", 0), 0u) << o.err;
+  EXPECT_EQ(o.err.size(), std::string("mz7run: stack overflow at >0000\n").size()) << o.err;
+}
+
+}  // namespace

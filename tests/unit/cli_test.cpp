@@ -574,3 +574,46 @@ TEST_F(Cli, LabelNumbersEndAt32767) {
 }
 
 }  // namespace
+
+namespace {
+
+// Statements nest 5,000 levels deep and expressions 1,000 (the function's
+// block and the last statement are levels too, as are an assignment and
+// its right side); one level more is a table overflow. A long else-if
+// chain counts each else-if as a level and stays inside the bound.
+TEST_F(Cli, NestingBounds) {
+  auto in_main = [](const std::string& body) { return "int x, a[4];\nmain()\n{\n" + body + "}\n"; };
+  auto repeat = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const struct {
+    const char* what;
+    std::string source;
+    bool fits;
+  } cases[] = {
+      {"4,998 ifs", in_main(repeat("if(x)\n", 4998) + "x=1;\n"), true},
+      {"4,999 ifs", in_main(repeat("if(x)\n", 4999) + "x=1;\n"), false},
+      {"2,498 blocks", in_main(repeat("{\n", 2498) + "x=1;\n" + repeat("}\n", 2498)), true},
+      {"4,990 else ifs", in_main("if(x)x=0;\n" + repeat("else if(x==1)x=1;\n", 4990)), true},
+      {"998 parentheses", in_main("x=\n" + repeat("(\n", 998) + "x" + repeat(")\n", 998) + ";\n"), true},
+      {"999 parentheses", in_main("x=\n" + repeat("(\n", 999) + "x" + repeat(")\n", 999) + ";\n"), false},
+      {"997 subscripts", in_main("x=\n" + repeat("a[\n", 997) + "0" + repeat("]\n", 997) + ";\n"), true},
+      {"997 conditionals", in_main("x=\n" + repeat("x?1:\n", 997) + "0;\n"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    file("deep.c", c.source);
+    Result r = run({"-o", "-", "deep.c"});
+    if (c.fits) {
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_NE(r.err.find("error: TABLE OVERFLOW\n"), std::string::npos) << r.err.substr(0, 300);
+    }
+  }
+}
+
+}  // namespace

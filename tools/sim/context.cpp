@@ -6,13 +6,17 @@
 
 namespace mz7::sim::detail {
 
-void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc) {
+// As the processor does it: the old WP, PC and ST (and XOP's R11) are
+// stored in the new workspace before the new PC is read, which matters
+// when the vector's PC word is one of those registers.
+void context_switch(Cpu& c, uint16_t new_wp, uint16_t pc_vector, const uint16_t* r11) {
   uint16_t old_wp = c.wp, old_pc = c.pc, old_st = c.st;
   c.wp = uint16_t(new_wp & 0xFFFE);
-  c.pc = uint16_t(new_pc & 0xFFFE);
+  if (r11) wr16(c, reg_addr(c, 11), *r11);
   wr16(c, reg_addr(c, 13), old_wp);
   wr16(c, reg_addr(c, 14), old_pc);
   wr16(c, reg_addr(c, 15), old_st);
+  c.pc = uint16_t(rd16(c, pc_vector) & 0xFFFE);
 }
 
 // After a byte of output: the run goes on only when the host delivered it.

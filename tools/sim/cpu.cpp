@@ -93,9 +93,11 @@ template <bool Traced>
   for (uint64_t left = max_steps; left != 0; --left) {
     Stop s;
     if (c.x_pending) {
+      c.at = c.x_at;
       s = left_by_x<Traced>(c, host, handlers);
     } else {
       if (c.pc < c.exec_floor) [[unlikely]] return c.bus->below_floor(c);
+      c.at = c.pc;
       s = next<Traced>(c, host, handlers);
     }
     if (s != Stop::Running && s != X_LEFT) return s;

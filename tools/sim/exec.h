@@ -196,9 +196,10 @@ Stop sbo(Cpu& c, Host& host, uint16_t op, uint16_t at);
 Stop sbz(Cpu& c, Host& host, uint16_t op, uint16_t at);
 Stop tb(Cpu& c, Host& host, uint16_t op, uint16_t at);
 
-// Context switches (BLWP, XOP, interrupts alike): the new WP and PC, with
-// the old WP, PC and ST saved in the new R13, R14, R15.
-void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc);
+// Context switches (BLWP, XOP, interrupts alike): the new WP, the old WP,
+// PC and ST saved in the new R13, R14, R15 (and r11, when given, in the new
+// R11), then the new PC read from the word at pc_vector.
+void context_switch(Cpu& c, uint16_t new_wp, uint16_t pc_vector, const uint16_t* r11 = nullptr);
 // XOP 15: the host service in R0 with R1 as its operand.
 Stop trap(Cpu& c, Host& host, uint16_t at);
 

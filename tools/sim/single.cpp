@@ -60,7 +60,7 @@ Stop single(Cpu& c, Host&, uint16_t op, uint16_t at) {
   if constexpr (kind == BLWP) {
     c.cycles += timing::blwp;
     if (a == 0 && c.bus) [[unlikely]] return c.bus->reset(c, at);  // the machine's reset
-    context_switch(c, rd16(c, a), rd16(c, uint16_t(a + 2)));
+    context_switch(c, rd16(c, a), uint16_t(a + 2));
   } else if constexpr (kind == B) {
     c.cycles += timing::b;
     c.pc = uint16_t(a & 0xFFFE);
