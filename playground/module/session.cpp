@@ -196,6 +196,7 @@ RunReport Session::report(sim::Stop stop, const sim::Cpu& cpu, int status) {
       break;
     case sim::Stop::Illegal:
     case sim::Stop::OutputLost:
+    case sim::Stop::StackOverflow:
     case sim::Stop::Machine:
       last_.state = RunState::Stopped;
       last_.message = cpu.message.empty() ? "stopped" : cpu.message;

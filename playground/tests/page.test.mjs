@@ -64,6 +64,16 @@ describe('compile', () => {
     }
   }
 
+  test('the deepest nesting the compiler takes compiles in the page', async () => {
+    const page = await openPage(browser, server.url);
+    const text = 'int x;\nmain()\n{\n' + 'if(x)\n'.repeat(4998) + 'x=1;\n}\n';
+    await setSource(page, text, 'deep.c');
+    await page.click('#compile');
+    assert.match(await page.textContent('#status'), /^Compiled/);
+    assert.equal(await page.textContent('#assembly'), runNative('mz7', ['-o', '-', '-'], { input: text }).stdout);
+    await page.close();
+  });
+
   test('the assembly downloads as the native output file', async () => {
     const page = await openPage(browser, server.url);
     await setSource(page, example('primes.c'), 'primes.c');
