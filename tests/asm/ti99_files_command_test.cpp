@@ -8,16 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "test_support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using mz7test::read_file;
 
 class Ti99Command : public ::testing::Test {
  protected:
@@ -32,18 +29,17 @@ class Ti99Command : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   int run(const std::string& args) {
-    std::string cmd = "cd '" + dir_.string() + "' && '" MZ7_AS_BINARY "' " + args + " 2>stderr.txt >stdout.txt";
-    int status = std::system(cmd.c_str());
-    err_ = read_file(dir_ / "stderr.txt");
-    out_ = read_file(dir_ / "stdout.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    mz7test::Outcome o = mz7test::run_shell("'" MZ7_AS_BINARY "' " + args, {"", dir_.string(), ""});
+    err_ = o.err;
+    out_ = o.out;
+    return o.status;
   }
-  // The names in the directory besides the sources and captured streams.
+  // The names in the directory besides the sources.
   std::vector<std::string> outputs() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) {
       std::string n = e.path().filename();
-      if (n != "prog.asm" && n != "late.asm" && n != "stderr.txt" && n != "stdout.txt") names.push_back(n);
+      if (n != "prog.asm" && n != "late.asm") names.push_back(n);
     }
     std::sort(names.begin(), names.end());
     return names;
