@@ -150,6 +150,23 @@ MemoryFile* MemoryFiles::slot(const std::string& name) {
   return p.get();
 }
 
+int MemoryFiles::rename(const char* from, const char* to) {
+  auto it = files_.find(from);
+  if (it == files_.end()) return -1;
+  std::unique_ptr<MemoryFile> f = std::move(it->second);
+  files_.erase(it);
+  files_[to] = std::move(f);
+  return 0;
+}
+
+int MemoryFiles::remove(const char* name) { return files_.erase(name) ? 0 : -1; }
+
+std::vector<std::string> MemoryFiles::names() const {
+  std::vector<std::string> all;
+  for (const auto& entry : files_) all.push_back(entry.first);
+  return all;
+}
+
 FILE* MemoryFiles::open(const char* name, const char* mode) {
   if (mode[0] == 'r') return has(name) ? slot(name)->open(mode) : nullptr;
   MemoryFile* f = slot(name);

@@ -104,6 +104,10 @@ class MemoryFiles {
   std::function<FILE*(const char*, const char*)> opener() {
     return [this](const char* n, const char* m) { return open(n, m); };
   }
+  // As the C library's: 0, or -1 when there is no such file.
+  int rename(const char* from, const char* to);
+  int remove(const char* name);
+  std::vector<std::string> names() const;
   size_t room_for_new = static_cast<size_t>(-1);  // the room of a file opened for writing
 
  private:
