@@ -38,7 +38,7 @@ failed=0
 # The run-time library in link order: the start-up module first, the stack
 # limit last (as tools/run links it).
 runtime=()
-for m in crt arith compare switch stdio limit; do runtime+=("$root/runtime/$m.asm"); done
+for m in crt calls arith compare switch stdio limit; do runtime+=("$root/runtime/$m.asm"); done
 
 # Runs both simulators on image $1 with input $2 and step limit $3.
 compare_run() {

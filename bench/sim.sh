@@ -50,7 +50,7 @@ trap 'rm -rf "$tmp"' EXIT
 cd "$tmp"
 
 runtime=()
-for m in crt arith compare switch stdio limit; do runtime+=("$root/runtime/$m.asm"); done
+for m in crt calls arith compare switch stdio limit; do runtime+=("$root/runtime/$m.asm"); done
 printf 'main()\n{\n    return 0;\n}\n' >empty.c
 cp "$root/tools/run/bench/fib.c" "$root/tools/run/bench/sieve.c" .
 programs=(fib sieve)
