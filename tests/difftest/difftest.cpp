@@ -4,6 +4,7 @@
 // regressions kept from earlier differences).
 //
 //   mz7-difftest --seeds FIRST-LAST [--keep DIR]
+//   mz7-difftest --seed-list FILE      (seeds, one a line; # starts a comment)
 //   mz7-difftest FILE.c...
 //
 // A program whose run without -O does not end within the step limit is
@@ -110,8 +111,28 @@ bool read_whole(const std::string& path, std::string& text) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: mz7-difftest --seeds FIRST-LAST [--keep DIR] | FILE.c...\n");
+  std::fprintf(stderr,
+               "usage: mz7-difftest --seeds FIRST-LAST [--keep DIR] | --seed-list FILE | FILE.c...\n");
   return 2;
+}
+
+// The seeds of a list file: numbers, one a line, "#" to the end of a line
+// a comment. False when the file cannot be read or holds anything else.
+bool read_seed_list(const std::string& path, std::vector<uint64_t>& seeds) {
+  std::string text;
+  if (!read_whole(path, text)) return false;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    size_t b = line.find_first_not_of(" \t\r");
+    if (b == std::string::npos) continue;
+    size_t e = line.find_last_not_of(" \t\r");
+    std::string word = line.substr(b, e - b + 1);
+    if (word.find_first_not_of("0123456789") != std::string::npos || word.size() > 18) return false;
+    seeds.push_back(std::strtoull(word.c_str(), nullptr, 10));
+  }
+  return true;
 }
 
 }  // namespace
@@ -119,6 +140,7 @@ int usage() {
 int main(int argc, char** argv) {
   uint64_t first = 0, last = 0;
   bool seeds = false;
+  std::vector<uint64_t> listed;
   std::string keep;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
@@ -131,6 +153,12 @@ int main(int argc, char** argv) {
       last = std::strtoull(r.substr(dash + 1).c_str(), nullptr, 10);
       if (last < first) return usage();
       seeds = true;
+    } else if (a == "--seed-list" && i + 1 < argc) {
+      if (!read_seed_list(argv[++i], listed)) {
+        std::fprintf(stderr, "mz7-difftest: cannot read the seed list '%s'\n", argv[i]);
+        return 2;
+      }
+      seeds = true;
     } else if (a == "--keep" && i + 1 < argc) {
       keep = argv[++i];
     } else if (!a.empty() && a[0] == '-') {
@@ -141,8 +169,10 @@ int main(int argc, char** argv) {
   }
   if (seeds == !files.empty()) return usage();
   int counts[3] = {0, 0, 0};
+  if (seeds && listed.empty())
+    for (uint64_t s = first; s <= last; ++s) listed.push_back(s);
   if (seeds) {
-    for (uint64_t s = first; s <= last; ++s) {
+    for (uint64_t s : listed) {
       std::string prog = mz7test::random_program(s);
       std::string name = "seed-" + std::to_string(s);
       Verdict v = check(name, prog);
