@@ -35,13 +35,16 @@ uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte) {
 namespace {
 
 // The next instruction in the stream. The trace, when there is one, sees
-// each instruction before it runs.
+// each instruction before it runs, with Cpu::steps counting those before
+// it; without a trace the loop counts them (StepCount).
 template <bool Traced>
 inline Stop next(Cpu& c, Host& host, const Handler* handlers) {
   uint16_t at = c.pc;
   uint16_t op = fetch(c);
-  if constexpr (Traced) c.trace(c, at, op);
-  ++c.steps;
+  if constexpr (Traced) {
+    c.trace(c, at, op);
+    ++c.steps;
+  }
   return handlers[op](c, host, op, at);
 }
 
@@ -49,13 +52,35 @@ inline Stop next(Cpu& c, Host& host, const Handler* handlers) {
 template <bool Traced>
 Stop left_by_x(Cpu& c, Host& host, const Handler* handlers) {
   c.x_pending = false;
-  if constexpr (Traced) c.trace(c, c.x_at, c.x_opcode);
-  ++c.steps;
+  if constexpr (Traced) {
+    c.trace(c, c.x_at, c.x_opcode);
+    ++c.steps;
+  }
   return handlers[c.x_opcode](c, host, c.x_opcode, c.x_at);
 }
 
+// Adds the instructions that a loop without a trace ran to Cpu::steps
+// when it ends, however it ends (a host that throws included): one count
+// kept in a register instead of one in memory.
+template <bool Traced>
+class StepCount {
+ public:
+  StepCount(Cpu& c, const uint64_t& left) : c_(c), left_(left), start_(left) {}
+  ~StepCount() {
+    if constexpr (!Traced) c_.steps += start_ - left_;
+  }
+  StepCount(const StepCount&) = delete;
+  StepCount& operator=(const StepCount&) = delete;
+
+ private:
+  Cpu& c_;
+  const uint64_t& left_;
+  uint64_t start_;
+};
+
 template <bool Traced>
 Stop step(Cpu& c, Host& host, const Handler* handlers) {
+  if constexpr (!Traced) ++c.steps;  // with a trace, next() and left_by_x() count
   Stop s = c.x_pending ? left_by_x<Traced>(c, host, handlers) : next<Traced>(c, host, handlers);
   return s == X_LEFT ? Stop::Running : s;
 }
@@ -67,7 +92,9 @@ Stop step(Cpu& c, Host& host, const Handler* handlers) {
 template <bool Traced>
 [[gnu::noinline]] Stop run(Cpu& c, Host& host, uint64_t max_steps) {
   const Handler* handlers = handler_table();
-  for (uint64_t left = max_steps; left != 0;) {
+  uint64_t left = max_steps;
+  StepCount<Traced> count(c, left);
+  while (left != 0) {
     Stop s;
     if (c.x_pending) {
       --left;

@@ -9,6 +9,7 @@
 // beyond taking the register numbers out of the opcode.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -122,17 +123,15 @@ constexpr uint16_t ST_IMPLEMENTED = 0xFE0F;  // bits 7..11 do not exist
 inline void set_status(Cpu& c, uint16_t affected, uint16_t bits) {
   c.st = uint16_t((c.st & ~affected) | bits);
 }
-inline uint16_t parity(uint8_t b) { return std::popcount(b) & 1 ? ST_OP : 0; }
+constexpr uint16_t parity(uint8_t b) { return std::popcount(b) & 1 ? ST_OP : 0; }
 
-// L>, A> and EQ of a value compared with zero.
-inline uint16_t vs_zero(uint16_t v) {
-  if (v == 0) return ST_EQ;
-  return int16_t(v) > 0 ? uint16_t(ST_LGT | ST_AGT) : uint16_t(ST_LGT);
-}
-inline uint16_t vs_zero_byte(uint8_t v) {
-  uint16_t cmp = v == 0 ? uint16_t(ST_EQ) : int8_t(v) > 0 ? uint16_t(ST_LGT | ST_AGT) : uint16_t(ST_LGT);
-  return uint16_t(cmp | parity(v));
-}
+// L>, A> and EQ of every word compared with zero, and the same with the
+// odd-parity bit for every byte (status.cpp): nearly every instruction
+// sets them, and a look-up is the cheapest way.
+extern const std::array<uint16_t, 65536> word_vs_zero;
+extern const std::array<uint16_t, 256> byte_vs_zero;
+inline uint16_t vs_zero(uint16_t v) { return word_vs_zero[v]; }
+inline uint16_t vs_zero_byte(uint8_t v) { return byte_vs_zero[v]; }
 
 // L>, A> and EQ of a comparison of a with b ("a greater than b").
 template <class U>
@@ -145,15 +144,16 @@ uint16_t compare(U a, U b) {
   return st;
 }
 
-// a + b + carry_in with the carry out of the top bit and the overflow.
+// a + b + carry_in with the carry out of the top bit and the overflow (both
+// operands' signs differ from the result's).
 template <class U>
 U add(U a, U b, unsigned carry_in, uint16_t& carry_ov) {
   constexpr unsigned bits = sizeof(U) * 8;
-  constexpr uint32_t top = 1u << (bits - 1);
+  static_assert(ST_C == 1u << 12 && ST_OV == 1u << 11);
   uint32_t sum = uint32_t(a) + uint32_t(b) + carry_in;
   U r = U(sum);
-  carry_ov = uint16_t(((sum >> bits) & 1 ? ST_C : 0) |
-                      ((~(uint32_t(a) ^ b) & (uint32_t(a) ^ r) & top) ? ST_OV : 0));
+  uint32_t ov = (uint32_t(a) ^ r) & (uint32_t(b) ^ r);
+  carry_ov = uint16_t((sum >> bits << 12 & ST_C) | (ov >> (bits - 1) << 11 & ST_OV));
   return r;
 }
 // a - b, done as a + ~b + 1: carry set when there is no borrow.
