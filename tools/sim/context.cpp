@@ -6,7 +6,7 @@
 namespace mz7::sim::detail {
 
 void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc) {
-  uint16_t old_wp = c.wp, old_pc = c.pc, old_st = c.st;
+  uint16_t old_wp = c.wp, old_pc = c.pc, old_st = status(c);
   c.wp = uint16_t(new_wp & 0xFFFE);
   c.pc = uint16_t(new_pc & 0xFFFE);
   wr16(c, reg_addr(c, 13), old_wp);

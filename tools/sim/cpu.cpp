@@ -39,9 +39,11 @@ namespace {
 // it; without a trace the loop counts them (StepCount).
 template <bool Traced>
 inline Stop next(Cpu& c, Host& host, const Handler* handlers) {
-  uint16_t at = c.pc;
-  uint16_t op = fetch(c);
+  uint16_t at = c.pc;  // even (see even_pc)
+  uint16_t op = rd16(c, at);
+  c.pc = uint16_t(at + 2);
   if constexpr (Traced) {
+    settle_status(c);
     c.trace(c, at, op);
     ++c.steps;
   }
@@ -53,6 +55,7 @@ template <bool Traced>
 Stop left_by_x(Cpu& c, Host& host, const Handler* handlers) {
   c.x_pending = false;
   if constexpr (Traced) {
+    settle_status(c);
     c.trace(c, c.x_at, c.x_opcode);
     ++c.steps;
   }
@@ -78,10 +81,16 @@ class StepCount {
   uint64_t start_;
 };
 
+// The processor's PC has no bit 0; the simulator's instructions keep it
+// even, and running begins by clearing it where an embedder set it.
+inline void even_pc(Cpu& c) { c.pc = uint16_t(c.pc & 0xFFFE); }
+
 template <bool Traced>
 Stop step(Cpu& c, Host& host, const Handler* handlers) {
+  even_pc(c);
   if constexpr (!Traced) ++c.steps;  // with a trace, next() and left_by_x() count
   Stop s = c.x_pending ? left_by_x<Traced>(c, host, handlers) : next<Traced>(c, host, handlers);
+  settle_status(c);
   return s == X_LEFT ? Stop::Running : s;
 }
 
@@ -92,6 +101,7 @@ Stop step(Cpu& c, Host& host, const Handler* handlers) {
 template <bool Traced>
 [[gnu::noinline]] Stop run(Cpu& c, Host& host, uint64_t max_steps) {
   const Handler* handlers = handler_table();
+  even_pc(c);
   uint64_t left = max_steps;
   StepCount<Traced> count(c, left);
   while (left != 0) {
@@ -101,9 +111,8 @@ template <bool Traced>
       s = left_by_x<Traced>(c, host, handlers);
     } else {
       do {
-        --left;
         s = next<Traced>(c, host, handlers);
-      } while (s == Stop::Running && left != 0);
+      } while (--left != 0 && s == Stop::Running);
     }
     if (s != Stop::Running && s != X_LEFT) return s;
   }
@@ -121,6 +130,7 @@ Stop Cpu::step(Host& host) {
 Stop Cpu::run(Host& host, uint64_t max_steps) {
   // The trace cannot change while running (it sees the processor as const).
   Stop s = trace ? detail::run<true>(*this, host, max_steps) : detail::run<false>(*this, host, max_steps);
+  detail::settle_status(*this);
   if (s == Stop::StepLimit)
     message = "step limit of " + std::to_string(max_steps) + " instructions reached at " +
               detail::hex4(x_pending ? x_at : pc);

@@ -19,19 +19,28 @@ enum Kind : unsigned { SZC = 2, S = 3, C = 4, A = 5, MOV = 6, SOC = 7 };
 template <unsigned K, class U>
 inline bool operate(Cpu& c, U s, U d, U& r) {
   constexpr bool byte = sizeof(U) == 1;
-  constexpr uint16_t cmp = byte ? uint16_t(ST_CMP | ST_OP) : ST_CMP;
-  auto zero = [](U v) { return byte ? vs_zero_byte(uint8_t(v)) : vs_zero(uint16_t(v)); };
-  uint16_t cv = 0;
   if constexpr (K == C) {
-    set_status(c, cmp, uint16_t(compare<U>(s, d) | (byte ? parity(uint8_t(s)) : 0)));
+    uint16_t cmp = compare<U>(s, d);
+    if constexpr (byte) set_status(c, ST_CMP | ST_OP, uint16_t(cmp | parity(uint8_t(s))));
+    else set_status(c, ST_CMP, cmp);
     return false;
-  } else if constexpr (K == S || K == A) {
-    r = K == S ? sub<U>(d, s, cv) : add<U>(d, s, 0, cv);
-    set_status(c, uint16_t(cmp | ST_C | ST_OV), uint16_t(zero(r) | cv));
-    return true;
   } else {
-    r = K == SZC ? U(d & ~s) : K == MOV ? s : U(d | s);
-    set_status(c, cmp, zero(r));
+    if constexpr (K == S) r = U(d - s);
+    else if constexpr (K == A) r = U(d + s);
+    else if constexpr (K == SZC) r = U(d & ~s);
+    else if constexpr (K == MOV) r = s;
+    else r = U(d | s);
+    if constexpr (byte) {
+      uint16_t cv = 0;  // carry and overflow of SB and AB
+      if constexpr (K == S) sub<U>(d, s, cv);
+      else if constexpr (K == A) add<U>(d, s, cv);
+      constexpr uint16_t affected = ST_CMP | ST_OP | (K == S || K == A ? ST_C | ST_OV : 0);
+      set_status(c, affected, uint16_t(vs_zero_byte(uint8_t(r)) | cv));
+    } else {
+      if constexpr (K == S) set_carry_of_sub(c, d, s);
+      else if constexpr (K == A) set_carry_of_add(c, d, s);
+      set_status_vs_zero(c, r);
+    }
     return true;
   }
 }

@@ -25,7 +25,7 @@ inline void logic(Cpu& c, uint16_t s, uint16_t ra) {
     c.cycles += timing::xor_;
     uint16_t r = uint16_t(s ^ d);
     wr16(c, ra, r);
-    set_status(c, ST_CMP, vs_zero(r));
+    set_status_vs_zero(c, r);
   }
 }
 

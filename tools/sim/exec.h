@@ -120,9 +120,6 @@ constexpr uint16_t ST_ARITH = ST_CMP | ST_C | ST_OV;
 constexpr uint16_t ST_MASK = 0x000F;        // interrupt mask
 constexpr uint16_t ST_IMPLEMENTED = 0xFE0F;  // bits 7..11 do not exist
 
-inline void set_status(Cpu& c, uint16_t affected, uint16_t bits) {
-  c.st = uint16_t((c.st & ~affected) | bits);
-}
 constexpr uint16_t parity(uint8_t b) { return std::popcount(b) & 1 ? ST_OP : 0; }
 
 // L>, A> and EQ of every word compared with zero, and the same with the
@@ -132,6 +129,59 @@ extern const std::array<uint16_t, 65536> word_vs_zero;
 extern const std::array<uint16_t, 256> byte_vs_zero;
 inline uint16_t vs_zero(uint16_t v) { return word_vs_zero[v]; }
 inline uint16_t vs_zero_byte(uint8_t v) { return byte_vs_zero[v]; }
+
+// Status bits left to be worked out (Cpu::cmp_value, Cpu::carry_value):
+// nearly every instruction sets them, and the next one sets them again
+// before anything reads them, so a result or a pair of operands is kept
+// instead, and the bits made from it only when read.
+constexpr uint32_t CMP_SET = 0x10000;
+constexpr uint64_t CARRY_OF_ADD = 1ull << 32, CARRY_OF_SUB = 1ull << 33;
+
+// Puts L>, A> and EQ left in Cpu::cmp_value into st.
+inline void settle_cmp(Cpu& c) {
+  if (c.cmp_value) [[unlikely]] {
+    c.st = uint16_t((c.st & ~ST_CMP) | vs_zero(uint16_t(c.cmp_value)));
+    c.cmp_value = 0;
+  }
+}
+// Puts C and OV left in Cpu::carry_value into st.
+void settle_carry_now(Cpu& c);  // status.cpp
+inline void settle_carry(Cpu& c) {
+  if (c.carry_value) [[unlikely]] settle_carry_now(c);
+}
+inline void settle_status(Cpu& c) {
+  settle_cmp(c);
+  settle_carry(c);
+}
+// The status register's bits as they are.
+inline uint16_t status(Cpu& c) {
+  settle_status(c);
+  return c.st;
+}
+// Sets the bits affected to bits. Bits left to be worked out are dropped
+// when all of their group (L> A> EQ, or C OV) are set here, and settled
+// first when only some are.
+inline void set_status(Cpu& c, uint16_t affected, uint16_t bits) {
+  constexpr uint16_t carry_ov = ST_C | ST_OV;
+  if ((affected & ST_CMP) == ST_CMP)
+    c.cmp_value = 0;
+  else if (affected & ST_CMP)
+    settle_cmp(c);
+  if ((affected & carry_ov) == carry_ov)
+    c.carry_value = 0;
+  else if (affected & carry_ov)
+    settle_carry(c);
+  c.st = uint16_t((c.st & ~affected) | bits);
+}
+// L>, A> and EQ of a word result compared with zero.
+inline void set_status_vs_zero(Cpu& c, uint16_t r) { c.cmp_value = CMP_SET | r; }
+// C and OV of the word addition a + b, or subtraction a - b.
+inline void set_carry_of_add(Cpu& c, uint16_t a, uint16_t b) {
+  c.carry_value = CARRY_OF_ADD | uint32_t(a) << 16 | b;
+}
+inline void set_carry_of_sub(Cpu& c, uint16_t a, uint16_t b) {
+  c.carry_value = CARRY_OF_SUB | uint32_t(a) << 16 | b;
+}
 
 // L>, A> and EQ of a comparison of a with b ("a greater than b").
 template <class U>
@@ -144,22 +194,29 @@ uint16_t compare(U a, U b) {
   return st;
 }
 
-// a + b + carry_in with the carry out of the top bit and the overflow (both
-// operands' signs differ from the result's).
+// a + b with the carry out of the top bit and the overflow, done with the
+// host's own carry and overflow flags (the compiler's checked arithmetic).
 template <class U>
-U add(U a, U b, unsigned carry_in, uint16_t& carry_ov) {
-  constexpr unsigned bits = sizeof(U) * 8;
-  static_assert(ST_C == 1u << 12 && ST_OV == 1u << 11);
-  uint32_t sum = uint32_t(a) + uint32_t(b) + carry_in;
-  U r = U(sum);
-  uint32_t ov = (uint32_t(a) ^ r) & (uint32_t(b) ^ r);
-  carry_ov = uint16_t((sum >> bits << 12 & ST_C) | (ov >> (bits - 1) << 11 & ST_OV));
+U add(U a, U b, uint16_t& carry_ov) {
+  using S = std::make_signed_t<U>;
+  U r;
+  S signed_r;
+  bool carry = __builtin_add_overflow(a, b, &r);
+  bool ov = __builtin_add_overflow(S(a), S(b), &signed_r);
+  carry_ov = uint16_t((carry ? ST_C : 0) | (ov ? ST_OV : 0));
   return r;
 }
-// a - b, done as a + ~b + 1: carry set when there is no borrow.
+// a - b: the processor adds ~b + 1, so its carry is set when there is no
+// borrow.
 template <class U>
 U sub(U a, U b, uint16_t& carry_ov) {
-  return add<U>(a, U(~b), 1, carry_ov);
+  using S = std::make_signed_t<U>;
+  U r;
+  S signed_r;
+  bool borrow = __builtin_sub_overflow(a, b, &r);
+  bool ov = __builtin_sub_overflow(S(a), S(b), &signed_r);
+  carry_ov = uint16_t((borrow ? 0 : ST_C) | (ov ? ST_OV : 0));
+  return r;
 }
 
 // ---- messages -------------------------------------------------------------

@@ -18,7 +18,7 @@ enum Kind : unsigned { LI, AI, ANDI, ORI, CI, STWP, STST, LWPI, LIMI, UNUSED, ID
 template <unsigned K>
 inline void register_immediate(Cpu& c, uint16_t ra) {
   uint16_t imm = fetch(c);
-  uint16_t v = rd16(c, ra), r = 0, cv = 0;
+  uint16_t v = rd16(c, ra), r = 0;
   if constexpr (K == CI) {
     c.cycles += timing::ci;
     set_status(c, ST_CMP, compare<uint16_t>(v, imm));
@@ -28,7 +28,8 @@ inline void register_immediate(Cpu& c, uint16_t ra) {
     r = imm;
   } else if constexpr (K == AI) {
     c.cycles += timing::ai;
-    r = add<uint16_t>(v, imm, 0, cv);
+    r = uint16_t(v + imm);
+    set_carry_of_add(c, v, imm);
   } else if constexpr (K == ANDI) {
     c.cycles += timing::andi;
     r = uint16_t(v & imm);
@@ -37,7 +38,7 @@ inline void register_immediate(Cpu& c, uint16_t ra) {
     r = uint16_t(v | imm);
   }
   wr16(c, ra, r);
-  set_status(c, K == AI ? ST_ARITH : ST_CMP, uint16_t(vs_zero(r) | cv));
+  set_status_vs_zero(c, r);
 }
 
 inline void rtwp(Cpu& c) {
@@ -46,6 +47,8 @@ inline void rtwp(Cpu& c) {
   uint16_t pc = rd16(c, reg_addr(c, 14));
   uint16_t wp = rd16(c, reg_addr(c, 13));
   c.st = uint16_t(st & ST_IMPLEMENTED);
+  c.cmp_value = 0;
+  c.carry_value = 0;
   c.pc = uint16_t(pc & 0xFFFE);
   c.wp = uint16_t(wp & 0xFFFE);
 }
@@ -60,7 +63,7 @@ Stop immediate(Cpu& c, Host& host, uint16_t op, uint16_t at) {
     wr16(c, ra, c.wp);
   } else if constexpr (K == STST) {
     c.cycles += timing::stst;
-    wr16(c, ra, c.st);
+    wr16(c, ra, status(c));
   } else if constexpr (K == LWPI) {
     c.cycles += timing::lwpi;
     c.wp = uint16_t(fetch(c) & 0xFFFE);

@@ -32,8 +32,13 @@ inline bool condition(uint16_t st) {
   }
 }
 
+// Each condition settles the status bits it reads.
 template <unsigned K>
 Stop jump(Cpu& c, Host&, uint16_t op, uint16_t) {
+  if constexpr (K == JNC || K == JOC || K == JNO)
+    settle_carry(c);
+  else if constexpr (K != JMP && K != JOP)
+    settle_cmp(c);
   if (condition<K>(c.st)) {
     c.cycles += timing::jump_taken;
     c.pc = uint16_t(c.pc + 2 * int8_t(op & 0xFF));

@@ -18,6 +18,8 @@ void Cpu::load(const Image& image) {
   message.clear();
   cru_out.reset();
   x_pending = false;
+  cmp_value = 0;
+  carry_value = 0;
 }
 
 }  // namespace mz7::sim

@@ -44,8 +44,8 @@ Stop shift(Cpu& c, Host&, uint16_t op, uint16_t) {
     carry = r >> 15;
   }
   wr16(c, ra, r);
-  uint16_t bits = uint16_t(vs_zero(r) | (carry ? ST_C : 0) | (ov ? ST_OV : 0));
-  set_status(c, K == SLA ? ST_ARITH : uint16_t(ST_CMP | ST_C), bits);
+  set_status(c, K == SLA ? uint16_t(ST_C | ST_OV) : uint16_t(ST_C), uint16_t((carry ? ST_C : 0) | (ov ? ST_OV : 0)));
+  set_status_vs_zero(c, r);
   return Stop::Running;
 }
 

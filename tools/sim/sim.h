@@ -87,6 +87,16 @@ class Cpu {
   // address of the X, for messages.
   bool x_pending = false;
   uint16_t x_opcode = 0, x_at = 0;
+
+  // While instructions run, status bits may be left to be worked out when
+  // something reads them. When cmp_value is not 0, L>, A> and EQ are those
+  // of its low 16 bits compared with zero (bit 16 marks it as set); when
+  // carry_value is not 0, C and OV are those of the addition (bit 32) or
+  // subtraction (bit 33) of its bits 31..16 and 15..0. Internal to the
+  // simulator: run() and step() return, and the trace is called, with st
+  // complete and both 0.
+  uint32_t cmp_value = 0;
+  uint64_t carry_value = 0;
 };
 
 }  // namespace mz7::sim

@@ -16,7 +16,8 @@ enum Kind : unsigned { BLWP, B, X, CLR, NEG, INV, INC, INCT, DEC, DECT, BL, SWPB
 inline void abs(Cpu& c, uint16_t a, uint16_t v) {
   bool negative = v & 0x8000;
   c.cycles += negative ? timing::abs_negative : timing::abs_positive;
-  set_status(c, ST_ARITH, uint16_t(vs_zero(v) | (v == 0x8000 ? ST_OV : 0)));
+  set_status(c, ST_C | ST_OV, v == 0x8000 ? ST_OV : 0);
+  set_status_vs_zero(c, v);
   if (negative) wr16(c, a, uint16_t(-v));
 }
 
@@ -24,7 +25,7 @@ inline void abs(Cpu& c, uint16_t a, uint16_t v) {
 // read it first, as the processor does, even those that only write).
 template <unsigned K>
 inline void modify(Cpu& c, uint16_t a) {
-  uint16_t v = rd16(c, a), r = 0, cv = 0;
+  uint16_t v = rd16(c, a), r = 0;
   if constexpr (K == CLR || K == SETO || K == SWPB) {
     c.cycles += K == CLR ? timing::clr : K == SETO ? timing::seto : timing::swpb;
     wr16(c, a, K == CLR ? uint16_t(0) : K == SETO ? uint16_t(0xFFFF) : uint16_t(v << 8 | v >> 8));
@@ -34,20 +35,25 @@ inline void modify(Cpu& c, uint16_t a) {
     c.cycles += timing::inv;
     r = uint16_t(~v);
     wr16(c, a, r);
-    set_status(c, ST_CMP, vs_zero(r));
+    set_status_vs_zero(c, r);
   } else {
     if constexpr (K == NEG) {
       c.cycles += timing::neg;
-      r = sub<uint16_t>(0, v, cv);
+      r = uint16_t(-v);
+      set_carry_of_sub(c, 0, v);
     } else if constexpr (K == INC || K == INCT) {
+      constexpr uint16_t n = K == INC ? 1 : 2;
       c.cycles += timing::inc;
-      r = add<uint16_t>(v, K == INC ? 1 : 2, 0, cv);
+      r = uint16_t(v + n);
+      set_carry_of_add(c, v, n);
     } else {
+      constexpr uint16_t n = K == DEC ? 1 : 2;
       c.cycles += timing::dec;
-      r = sub<uint16_t>(v, K == DEC ? 1 : 2, cv);
+      r = uint16_t(v - n);
+      set_carry_of_sub(c, v, n);
     }
     wr16(c, a, r);
-    set_status(c, ST_ARITH, uint16_t(vs_zero(r) | cv));
+    set_status_vs_zero(c, r);
   }
 }
 

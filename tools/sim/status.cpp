@@ -1,4 +1,5 @@
-// The status bits that compare a result with zero, made when compiling.
+// The status bits that compare a result with zero, made when compiling,
+// and the carry and overflow worked out when read.
 #include "exec.h"
 
 namespace mz7::sim::detail {
@@ -28,5 +29,15 @@ constexpr std::array<uint16_t, 256> make_byte_table() {
 
 constinit const std::array<uint16_t, 65536> word_vs_zero = make_word_table();
 constinit const std::array<uint16_t, 256> byte_vs_zero = make_byte_table();
+
+void settle_carry_now(Cpu& c) {
+  uint16_t a = uint16_t(c.carry_value >> 16), b = uint16_t(c.carry_value), cv = 0;
+  if (c.carry_value & CARRY_OF_SUB)
+    sub<uint16_t>(a, b, cv);
+  else
+    add<uint16_t>(a, b, cv);
+  c.st = uint16_t((c.st & ~(ST_C | ST_OV)) | cv);
+  c.carry_value = 0;
+}
 
 }  // namespace mz7::sim::detail
