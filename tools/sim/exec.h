@@ -134,14 +134,13 @@ inline uint16_t vs_zero_byte(uint8_t v) { return byte_vs_zero[v]; }
 // nearly every instruction sets them, and the next one sets them again
 // before anything reads them, so a result or a pair of operands is kept
 // instead, and the bits made from it only when read.
-constexpr uint32_t CMP_SET = 0x10000;
 constexpr uint64_t CARRY_OF_ADD = 1ull << 32, CARRY_OF_SUB = 1ull << 33;
 
 // Puts L>, A> and EQ left in Cpu::cmp_value into st.
 inline void settle_cmp(Cpu& c) {
-  if (c.cmp_value) [[unlikely]] {
+  if (c.cmp_value != Cpu::cmp_none) [[unlikely]] {
     c.st = uint16_t((c.st & ~ST_CMP) | vs_zero(uint16_t(c.cmp_value)));
-    c.cmp_value = 0;
+    c.cmp_value = Cpu::cmp_none;
   }
 }
 // Puts C and OV left in Cpu::carry_value into st.
@@ -164,7 +163,7 @@ inline uint16_t status(Cpu& c) {
 inline void set_status(Cpu& c, uint16_t affected, uint16_t bits) {
   constexpr uint16_t carry_ov = ST_C | ST_OV;
   if ((affected & ST_CMP) == ST_CMP)
-    c.cmp_value = 0;
+    c.cmp_value = Cpu::cmp_none;
   else if (affected & ST_CMP)
     settle_cmp(c);
   if ((affected & carry_ov) == carry_ov)
@@ -174,7 +173,7 @@ inline void set_status(Cpu& c, uint16_t affected, uint16_t bits) {
   c.st = uint16_t((c.st & ~affected) | bits);
 }
 // L>, A> and EQ of a word result compared with zero.
-inline void set_status_vs_zero(Cpu& c, uint16_t r) { c.cmp_value = CMP_SET | r; }
+inline void set_status_vs_zero(Cpu& c, uint16_t r) { c.cmp_value = r; }
 // C and OV of the word addition a + b, or subtraction a - b.
 inline void set_carry_of_add(Cpu& c, uint16_t a, uint16_t b) {
   c.carry_value = CARRY_OF_ADD | uint32_t(a) << 16 | b;

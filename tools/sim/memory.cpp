@@ -18,7 +18,7 @@ void Cpu::load(const Image& image) {
   message.clear();
   cru_out.reset();
   x_pending = false;
-  cmp_value = 0;
+  cmp_value = cmp_none;
   carry_value = 0;
 }
 

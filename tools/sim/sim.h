@@ -89,13 +89,14 @@ class Cpu {
   uint16_t x_opcode = 0, x_at = 0;
 
   // While instructions run, status bits may be left to be worked out when
-  // something reads them. When cmp_value is not 0, L>, A> and EQ are those
-  // of its low 16 bits compared with zero (bit 16 marks it as set); when
-  // carry_value is not 0, C and OV are those of the addition (bit 32) or
-  // subtraction (bit 33) of its bits 31..16 and 15..0. Internal to the
-  // simulator: run() and step() return, and the trace is called, with st
-  // complete and both 0.
-  uint32_t cmp_value = 0;
+  // something reads them. When cmp_value is a word (not cmp_none), L>, A>
+  // and EQ are those of it compared with zero; when carry_value is not 0,
+  // C and OV are those of the addition (bit 32) or subtraction (bit 33) of
+  // its bits 31..16 and 15..0. Internal to the simulator: run() and step()
+  // return, and the trace is called, with st complete, cmp_value cmp_none
+  // and carry_value 0.
+  static constexpr uint32_t cmp_none = 0x10000;
+  uint32_t cmp_value = cmp_none;
   uint64_t carry_value = 0;
 };
 

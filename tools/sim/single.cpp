@@ -12,10 +12,19 @@ namespace {
 
 enum Kind : unsigned { BLWP, B, X, CLR, NEG, INV, INC, INCT, DEC, DECT, BL, SWPB, SETO, ABS, KINDS };
 
+// Each kind's clock cycles, but for the operand's address (ABS adds 2 for
+// a negative operand).
+constexpr uint64_t cycles(unsigned kind) {
+  constexpr uint64_t table[KINDS] = {timing::blwp, timing::b,   timing::x,    timing::clr,   timing::neg,
+                                     timing::inv,  timing::inc, timing::inc,  timing::dec,   timing::dec,
+                                     timing::bl,   timing::swpb, timing::seto, timing::abs_positive};
+  return table[kind];
+}
+
 // ABS: the status compares the original value with zero.
 inline void abs(Cpu& c, uint16_t a, uint16_t v) {
   bool negative = v & 0x8000;
-  c.cycles += negative ? timing::abs_negative : timing::abs_positive;
+  if (negative) c.cycles += timing::abs_negative - timing::abs_positive;
   set_status(c, ST_C | ST_OV, v == 0x8000 ? ST_OV : 0);
   set_status_vs_zero(c, v);
   if (negative) wr16(c, a, uint16_t(-v));
@@ -27,28 +36,23 @@ template <unsigned K>
 inline void modify(Cpu& c, uint16_t a) {
   uint16_t v = rd16(c, a), r = 0;
   if constexpr (K == CLR || K == SETO || K == SWPB) {
-    c.cycles += K == CLR ? timing::clr : K == SETO ? timing::seto : timing::swpb;
     wr16(c, a, K == CLR ? uint16_t(0) : K == SETO ? uint16_t(0xFFFF) : uint16_t(v << 8 | v >> 8));
   } else if constexpr (K == ABS) {
     abs(c, a, v);
   } else if constexpr (K == INV) {
-    c.cycles += timing::inv;
     r = uint16_t(~v);
     wr16(c, a, r);
     set_status_vs_zero(c, r);
   } else {
     if constexpr (K == NEG) {
-      c.cycles += timing::neg;
       r = uint16_t(-v);
       set_carry_of_sub(c, 0, v);
     } else if constexpr (K == INC || K == INCT) {
       constexpr uint16_t n = K == INC ? 1 : 2;
-      c.cycles += timing::inc;
       r = uint16_t(v + n);
       set_carry_of_add(c, v, n);
     } else {
       constexpr uint16_t n = K == DEC ? 1 : 2;
-      c.cycles += timing::dec;
       r = uint16_t(v - n);
       set_carry_of_sub(c, v, n);
     }
@@ -61,20 +65,16 @@ inline void modify(Cpu& c, uint16_t a) {
 template <unsigned Form>
 Stop single(Cpu& c, Host&, uint16_t op, uint16_t at) {
   constexpr unsigned kind = Form >> 2, mode = Form & 3;
-  c.cycles += address_cycles(mode, false);
+  c.cycles += address_cycles(mode, false) + cycles(kind);
   uint16_t a = operand_address<mode, false>(c, source_reg(op));
   if constexpr (kind == BLWP) {
-    c.cycles += timing::blwp;
     context_switch(c, rd16(c, a), rd16(c, uint16_t(a + 2)));
   } else if constexpr (kind == B) {
-    c.cycles += timing::b;
     c.pc = uint16_t(a & 0xFFFE);
   } else if constexpr (kind == BL) {
-    c.cycles += timing::bl;
     wr16(c, reg_addr(c, 11), c.pc);
     c.pc = uint16_t(a & 0xFFFE);
   } else if constexpr (kind == X) {
-    c.cycles += timing::x;
     c.x_pending = true;
     c.x_opcode = rd16(c, a);
     c.x_at = at;
