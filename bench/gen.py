@@ -11,6 +11,12 @@ per function, loops and switches nested at most four deep, and expressions
 a few levels deep.
 
     python3 gen.py --lines 25000 --seed 1 > big.c
+    python3 gen.py --lines 25000 --seed 1 --names similar > similar.c
+
+With --names similar the program has many globals whose names differ only
+in their last characters: 64 ints v0 ... v63 used as often as the others,
+and about 150 functions f0, f1, ... at every size from some 5,000 lines on
+(their bodies longer or shorter), some 230 global names in all.
 """
 import argparse
 import random
@@ -22,6 +28,8 @@ MAX_DEPTH = 4           # nesting of statements inside a function body
 
 INT_GLOBALS = ["gi%d" % k for k in range(8)] + ["gn"]
 CHAR_GLOBALS = ["gc0", "gc1"]
+SIMILAR_GLOBALS = ["v%d" % k for k in range(64)]
+SIMILAR_FUNCTIONS = 147
 WORDS = ["alpha", "beta", "gamma", "delta", "eps", "zeta", "eta", "theta",
          "iota", "kappa", "lambda", "mu", "nu", "xi", "pi", "rho", "tau"]
 
@@ -70,9 +78,16 @@ class Function:
 
 
 class Generator:
-    def __init__(self, seed):
+    def __init__(self, seed, similar=False, lines=25000):
         self.rng = random.Random(seed)
         self.funcs = []   # (name, signature) of the functions written so far
+        self.similar = similar
+        self.int_globals = INT_GLOBALS + (SIMILAR_GLOBALS if similar else [])
+        # Similar names: as many functions at every size, their bodies
+        # longer or shorter.
+        self.body_lines = BODY_LINES
+        if similar:
+            self.body_lines = max(40, lines // SIMILAR_FUNCTIONS - 52)
 
     # ----- expressions -------------------------------------------------
     def const(self):
@@ -93,7 +108,7 @@ class Generator:
         if r < 0.45:
             return self.rng.choice(f.ints)
         if r < 0.55:
-            return self.rng.choice(INT_GLOBALS)
+            return self.rng.choice(self.int_globals)
         if r < 0.65:
             return "ga[%s]" % self.index(f)
         if r < 0.72:
@@ -188,7 +203,7 @@ class Generator:
         if r < 0.8:
             return "gap[%s]" % self.rng.randint(0, 3)
         if r < 0.9:
-            return "&%s" % self.rng.choice(f.ints[:4] + INT_GLOBALS)
+            return "&%s" % self.rng.choice(f.ints[:4] + self.int_globals)
         return "%s + %s" % (self.rng.choice(f.iptrs), self.rng.randint(1, 4))
 
     def string(self):
@@ -237,7 +252,7 @@ class Generator:
                 return "*%s++ = %s;" % (self.rng.choice(f.cptrs), self.const())
             if r < 0.84:
                 return "%s = %s = %s;" % (self.rng.choice(f.ints),
-                                          self.rng.choice(INT_GLOBALS),
+                                          self.rng.choice(self.int_globals),
                                           self.int_expr(f, 1))
             if r < 0.90:
                 return "%s = %s, %s = %s;" % (
@@ -358,7 +373,7 @@ class Generator:
         ctx = {"depth": 0, "loop": False, "breakable": False}
         pending = list(f.labels)
         body = []
-        while len(body) < BODY_LINES:
+        while len(body) < self.body_lines:
             if pending and self.rng.random() < 0.05:
                 body.append("%s:" % pending.pop())
                 body += self.simple(f, 1)
@@ -374,6 +389,9 @@ class Generator:
 
     def program(self, lines):
         out = GLOBALS.splitlines()
+        if self.similar:
+            for k in range(0, len(SIMILAR_GLOBALS), 8):
+                out.append("int %s;" % ", ".join(SIMILAR_GLOBALS[k:k + 8]))
         number = 0
         main = ["", "main()", "{", "  gp = ga;", "  gs = gb;", "  return 0;", "}"]
         while True:
@@ -389,10 +407,13 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--lines", type=int, default=25000, help="lines to write, about")
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--names", choices=["plain", "similar"], default="plain",
+                    help="similar: many globals with names alike (v0 ... v63, f0 ... f149)")
     args = ap.parse_args()
     if not 1000 <= args.lines <= 31000:
         ap.error("--lines must be between 1000 and 31000 (the compiler counts lines in 16 bits)")
-    text = "\n".join(Generator(args.seed).program(args.lines)) + "\n"
+    gen = Generator(args.seed, args.names == "similar", args.lines)
+    text = "\n".join(gen.program(args.lines)) + "\n"
     sys.stdout.write(text)
 
 

@@ -43,7 +43,11 @@ SDIV1   SLA     R3,1
         JNC     SDIV2
         NEG     R1
 SDIV2   B       *R11
+* The divide routines were reached by a two-word BL, whose address the
+* target's error stop may show.
 DZERO   LI      R2,DZMSG
+        MOV     R5,R3
+        AI      R3,-4
         B       @C$FAIL
 * "division by zero\n"
 DZMSG   BYTE    100,105,118,105,115,105,111,110,32,98,121,32,122,101,114,111,10,0

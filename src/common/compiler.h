@@ -7,6 +7,7 @@
 //   decl/    declarations and functions            stmt/    statements, loops
 //   expr/    expression levels and constants       codegen/ instruction patterns
 //   driver/  the run, the summary and the listings
+//   opt/     the optimiser behind -O
 #pragma once
 #include <cstdint>
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include "input/input.h"
 #include "input/keywords.h"
 #include "output/fields.h"
+#include "opt/capture.h"
 #include "output/output.h"
 #include "stmt/stmt.h"
 #include "symbols/symbols.h"
@@ -175,6 +177,7 @@ class Compiler {
   // symbols/symtab
   static int hash(const char* sname);
   int16_t findglb(const char* sname);
+  int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
   int16_t addglb(const char* sname, int id, int typ, int16_t value, int16_t r);
   int16_t addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r);
@@ -227,6 +230,13 @@ class Compiler {
       otfields(mnemonic, operand);
   }
 
+  // opt/: the optimiser's hook
+  void opt_begin();
+  void opt_end();
+  void opt_abandon();
+  void opt_write(const std::string& text);
+  int16_t output_unit() const;  // where the text goes, gathered or not
+
   // decl/
   int dodeclare(Storage cls);
   void declglb(Type type, Storage cls);
@@ -242,6 +252,10 @@ class Compiler {
   void endfunc();
   void getarg(Type t);
   void declloc(Type type);
+  bool frame_has_room(int32_t bytes);
+  void keep_call_address();
+  void restore_call_address();
+  [[noreturn]] void labels_exhausted();
 
   // stmt/
   int statement();
@@ -350,6 +364,7 @@ class Compiler {
   DeclState dc;
   StmtState st;
   ExprState ex;
+  OptState optst;
 
   static const char* const logo;
 
@@ -374,6 +389,9 @@ class Compiler {
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
   bool is_open_unit(const char* name);
   void note_unit_line(int16_t unit, bool ended);
+  int16_t end_of_unit(FILE* f, int16_t unit);
+  void read_failed(int16_t unit, int err);
+  void warn_nul(int16_t unit);
   void flush_writers();
   void end_output_early(bool to_stdout);
   int16_t open_batch_output(const char* out);

@@ -63,6 +63,10 @@ constexpr int STIF = 1, STWHILE = 2, STRETURN = 3, STBREAK = 4, STCONT = 5,
 // Guards against unbounded recursion on pathological input: the deepest
 // nesting of expressions (parenthesised lists, prefix operators, chains of
 // "*", "=" and "?:") and of statements that is compiled.
+// The largest local frame is one byte short of 32 KiB: offsets from the
+// stack pointer are 16-bit words.
+constexpr int32_t MAXFRAME = 32768;
+
 constexpr int MAXEXPRDEPTH = 200;
 constexpr int MAXSTMTDEPTH = 200;
 

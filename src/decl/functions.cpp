@@ -29,6 +29,7 @@ void Compiler::newfunc() {
   if (!match("(")) errrpt("MISSING (");
   if (strcmp(sc.ssname, "main") == 0) ol("DEF MAIN");
   otlbll(sc.ssname);
+  opt_begin();
   if (opt.verbose) pl(sc.ssname);
   sy.locptr = SYMSIZE;
   argnames();
@@ -97,6 +98,7 @@ void Compiler::endfunc() {
     ol("EVEN");
   }
   if (sy.numltf > sy.numlocs) sy.numlocs = sy.numltf;
+  opt_end();
 }
 
 // argument declarator: ["*" | "(*"] name [")"] ["()"] ["[" ... "]" ["[" m "]"]]
@@ -135,6 +137,16 @@ void Compiler::getarg(Type t) {
   }
 }
 
+// Whether a local of `bytes` more bytes keeps the frame below 32,768 bytes,
+// the most that a 16-bit offset reaches; a larger one is reported and not
+// allocated.
+bool Compiler::frame_has_room(int32_t bytes) {
+  int32_t frame = int32_t{st.decl} + bytes - gen.stkp;
+  if (frame < MAXFRAME) return true;
+  oflerr();
+  return false;
+}
+
 // local declarator: ["*"] name ["[" [n] "]" ["[" m "]"]]
 // A declaration that follows a statement of its block is reported; its names
 // then form a new group of locals just below the current stack level, which
@@ -145,6 +157,7 @@ void Compiler::declloc(Type type) {
   for (;;) {
     if (endst()) return;
     int16_t size = 2, sz = 0;
+    int32_t bytes = 2;  // the size without wrap-around, for the frame limit
     int id = match("*") ? POINTER : VARIABLE;
     if (!symname(sc.ssname)) illname();
     if (findloc(sc.ssname)) multidef();
@@ -153,12 +166,18 @@ void Compiler::declloc(Type type) {
       if (k) {
         id = id == POINTER ? PTRAR1 : ARRAY;
         sz = cdim2();
+        int32_t elements = int32_t{k} * sz;
         k = static_cast<int16_t>(k * sz);
         if (type == CINT || id == PTRAR1) size = static_cast<int16_t>(2 * k);
         else size = static_cast<int16_t>((k + 1) & ~1);
+        bytes = type == CINT || id == PTRAR1 ? 2 * elements : (elements + 1) & ~1;
       } else {
         id = id == POINTER ? PTRAR2 : POINTER;
       }
+    }
+    if (!frame_has_room(bytes)) {
+      if (!match(",")) return;
+      continue;
     }
     st.decl = static_cast<int16_t>(st.decl + size);
     addloc(sc.ssname, id, type, static_cast<int16_t>(gen.stkp - st.decl), sz);

@@ -16,6 +16,15 @@ std::string include_dir(std::string d) {
   return d;
 }
 
+// -Wnul turns the warning of a NUL byte on, -Wno-nul off.
+std::string apply_warning(const std::string& name, Args& a) {
+  if (name == "nul" || name == "no-nul") {
+    a.opt.warn_nul = name == "nul";
+    return "";
+  }
+  return "unknown warning option '-W" + name + "'";
+}
+
 // Sets what one option stands for; returns an error text, empty if none.
 std::string apply(const cli::Parsed& p, Args& a) {
   switch (static_cast<CompilerOpt>(p.id)) {
@@ -24,11 +33,14 @@ std::string apply(const cli::Parsed& p, Args& a) {
     case CompilerOpt::RRegisters: a.opt.rtext = 1; break;
     case CompilerOpt::InlinePush: a.opt.pushin = 1; break;
     case CompilerOpt::TestMode: a.opt.test_mode = 1; break;
+    case CompilerOpt::Optimize: a.opt.optimize = 1; break;
     case CompilerOpt::Verbose: a.opt.verbose = true; break;
     case CompilerOpt::Help: a.help = true; break;
     case CompilerOpt::Version: a.version = true; break;
     case CompilerOpt::KeepUnderscore: a.keep_underscore = true; break;
     case CompilerOpt::KeepOutput: a.opt.keep_output = true; break;
+    case CompilerOpt::NoWarnings: a.opt.warn_nul = false; break;
+    case CompilerOpt::Warning: return apply_warning(p.value, a);
     case CompilerOpt::Output:
       a.output = p.value;
       a.have_output = true;
@@ -50,11 +62,14 @@ const cli::Table& compiler_options() {
       {id(CompilerOpt::RRegisters), 'r', "r-registers", Arg::None},
       {id(CompilerOpt::InlinePush), 'p', "inline-push", Arg::None},
       {id(CompilerOpt::TestMode), 't', "test-mode", Arg::None},
+      {id(CompilerOpt::Optimize), 'O', "optimize", Arg::None},
       {id(CompilerOpt::Verbose), 'v', "verbose", Arg::None},
       {id(CompilerOpt::Help), 'h', "help", Arg::None},
       {id(CompilerOpt::Version), 0, "version", Arg::None},
       {id(CompilerOpt::KeepUnderscore), 0, "keep-underscore", Arg::None},
       {id(CompilerOpt::KeepOutput), 0, "keep-output", Arg::None},
+      {id(CompilerOpt::NoWarnings), 'w', nullptr, Arg::None},
+      {id(CompilerOpt::Warning), 'W', nullptr, Arg::Required},
       {id(CompilerOpt::Output), 'o', "output", Arg::Required},
       {id(CompilerOpt::Include), 'I', "include-dir", Arg::Required},
   };

@@ -21,8 +21,11 @@ enum class CompilerOpt {
   Version,
   KeepUnderscore,
   KeepOutput,
+  NoWarnings,
+  Warning,
   Output,
   Include,
+  Optimize,
 };
 
 const cli::Table& compiler_options();

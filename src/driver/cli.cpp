@@ -27,11 +27,15 @@ const char* const USAGE =
     "  -r, --r-registers    write registers with a leading R (R8, not 8)\n"
     "  -p, --inline-push    write stack pushes in line\n"
     "  -t, --test-mode      echo every source line on standard error\n"
+    "  -O, --optimize       improve the code of each function: the program\n"
+    "                       computes the same, in fewer cycles\n"
     "  -I DIR               look for include files also in DIR, after the\n"
     "                       name as written (repeatable, tried in order)\n"
     "  --keep-underscore    write '_' in names as '_' instead of '#'\n"
     "  --keep-output        keep the output file (with its error blocks) when\n"
     "                       the source has errors; by default none is left\n"
+    "  -w                   show no warnings\n"
+    "  -Wno-nul, -Wnul      turn off (on) the warning of a NUL byte in a line\n"
     "  -v, --verbose        show banner, function names and summary\n"
     "  -h, --help           show this help\n"
     "  --version            show the version\n"
@@ -67,6 +71,7 @@ std::string open_problem(const char* name, int err) {
 // A run that ends early still writes out what its output had buffered. A
 // failure there is reported, unless a failed write was what ended the run.
 void Compiler::end_output_early(bool to_stdout) {
+  opt_abandon();
   bool reported = host.write_failed;
   int16_t out = wr.output;
   wr.output = 0;

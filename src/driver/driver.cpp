@@ -32,6 +32,9 @@ int Compiler::run() {
     openout();
     compile();
     summary();
+    // Assembly written to the console is only sure to have arrived once
+    // standard output is flushed.
+    if (fflush(host.con.out) != 0 || ferror(host.con.out)) output_failed();
   } catch (const RunEnd& end) {
     return finish(end.status);
   }

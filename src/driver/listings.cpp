@@ -18,7 +18,7 @@ void Compiler::pad(int n) {
 }
 
 void Compiler::sumstats() {
-  if (wr.output == 0) return;
+  if (output_unit() == 0) return;
   outcom(" ");
   outstr("*   ");
   outdec(sc.numlin);
@@ -55,7 +55,7 @@ void Compiler::dumpglbsyms() {
 
 void Compiler::dumplocsyms() {
   if (opt.ctext != 1) return;
-  if (wr.output) {
+  if (output_unit()) {
     outcom(" ");
     outcom(" Local Symbols");
     outcom(" ");
@@ -68,7 +68,7 @@ void Compiler::dumplocsyms() {
 void Compiler::dumpsyms(const unsigned char* start, const unsigned char* end) {
   int used = 0;
   for (const unsigned char* e = start; e < end; e += SYMSIZE) used += alnum(e[0]) ? 1 : 0;
-  bool file = wr.output != 0;
+  bool file = output_unit() != 0;
   if (used == 0) {
     if (file) {
       outcom("    None Used.");

@@ -12,9 +12,11 @@ struct Options {
   int16_t rtext = 0;
   int16_t pushin = 0;
   int16_t test_mode = 0;
+  int16_t optimize = 0;   // -O: improve each function's code before writing it
   bool batch = false;      // command-line run: no questions, no pauses
   bool verbose = true;     // show banner, function names and summary
   std::string outname;     // output file name, for batch messages
+  bool warn_nul = true;      // warn of a NUL byte in a source line (-Wnul)
   bool keep_output = false;  // keep the batch output although the source had errors
   std::string program = "mz7";  // the name messages begin with
 };

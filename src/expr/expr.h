@@ -17,6 +17,9 @@ struct Lval {
 
 struct ExprState {
   int16_t depth = 0;  // nesting of expression levels, bounded by MAXEXPRDEPTH
+  // How many argument lists of calls through a computed address are being
+  // compiled: such a call inside one keeps the outer call's address.
+  int16_t indirect_args = 0;
 };
 
 // Counts the nesting of expression levels for the duration of one level.

@@ -153,19 +153,26 @@ int Compiler::subscript(Lval& lval, int16_t my_ptr) {
 }
 
 // arguments: [expression {"," expression}] ")"   (after "(")
+// A call through a computed address leaves the address in the one word
+// C$CALL until the call. When such a call is itself an argument of another,
+// it keeps the outer address on the stack and puts it back after its call.
 void Compiler::callfunction(int16_t ptr) {
   int16_t nargs = 0;
   blanks();
+  bool nested = ptr == 0 && ex.indirect_args > 0;
+  if (nested) keep_call_address();
   if (ptr == 0) {
     instr("MOV", rx("R8, @C$CALL", "8, @C$CALL"));
     newline();
   }
+  if (ptr == 0) ex.indirect_args++;
   while (!streq(")") && !endst()) {
     expression();
     push();
     nargs = static_cast<int16_t>(nargs + 2);
     if (!match(",")) break;
   }
+  if (ptr == 0) ex.indirect_args--;
   needbrack(")");
   if (ptr) {
     instr("BL", rx("*R12", "*12"));
@@ -176,7 +183,22 @@ void Compiler::callfunction(int16_t ptr) {
     dcall("CIND");
   }
   gen.stkp = modstk(static_cast<int16_t>(gen.stkp + nargs));
+  if (nested) restore_call_address();
   gen.needst = 1;
+}
+
+void Compiler::keep_call_address() {
+  instr("DECT", rx("R14", "14"));
+  newline();
+  instr("MOV", rx("@C$CALL, *R14", "@C$CALL, *14"));
+  endcomment("*   Keep the Outer Call Address");
+  gen.stkp = static_cast<int16_t>(gen.stkp - 2);
+}
+
+void Compiler::restore_call_address() {
+  instr("MOV", rx("*R14+, @C$CALL", "*14+, @C$CALL"));
+  endcomment("*   Restore the Outer Call Address");
+  gen.stkp = static_cast<int16_t>(gen.stkp + 2);
 }
 
 void Compiler::step1(Lval& lval, int up) {

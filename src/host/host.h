@@ -38,6 +38,7 @@ struct HostState {
   bool flush_lines = true;
   bool unit_writes[NUNITS] = {};  // the unit was opened for writing
   bool unit_failed[NUNITS] = {};  // buffered text of the unit could not be written
+  bool unit_nul_told[NUNITS] = {};  // the warning of a NUL byte in the unit was given
   bool write_failed = false;      // a failed write was handed to a caller to report
 
   OutBlock block;                 // text of the block-buffered output unit

@@ -92,17 +92,50 @@ int16_t Compiler::tigets(char* str, int max) {
 // 80), the stream's buffer copied once.
 int16_t Compiler::cfread(char* str1, int16_t unit) {
   bool ended = false;
+  FILE* f;
   if (unit <= 0) {
     // The console as source: the end of standard input ends the source.
     if (host.ordered) fflush(host.con.err);
-    if (read_piece(host.con.in, str1, 80, &ended) == 0) return -1;
+    f = host.con.in;
+    unit = 0;
   } else {
     if (unit >= NUNITS || !host.file_table[unit]) return 0;
-    if (read_piece(host.file_table[unit], str1, 80, &ended) == 0) return -1;
+    f = host.file_table[unit];
   }
+  errno = 0;
+  int n = read_piece(f, str1, 80, &ended);
+  if (n == 0) return end_of_unit(f, unit);
+  note_unit_line(unit, ended);
+  // The dialect ends a line at a NUL byte; the batch run says so.
+  if (opt.batch && !host.unit_nul_told[unit] && memchr(str1, 0, static_cast<size_t>(n))) warn_nul(unit);
   strip_controls(str1);
-  note_unit_line(unit <= 0 ? 0 : unit, ended);
   return 1;
+}
+
+// The end of a unit's text: -1, after reporting a read that failed.
+int16_t Compiler::end_of_unit(FILE* f, int16_t unit) {
+  if (ferror(f)) read_failed(unit, errno ? errno : EIO);
+  return -1;
+}
+
+// A source that could not be read to its end is an error: the run goes on
+// as at the end of the file, and ends with status 1.
+void Compiler::read_failed(int16_t unit, int err) {
+  std::string text = opt.program + ": " + host.unit_name[unit] + ": read error: " + strerror(err);
+  if (opt.batch) batch_line(text.c_str());
+  else {
+    pl(text.c_str());
+    tiputchar('\n');
+  }
+  ++er.errcnt;
+}
+
+void Compiler::warn_nul(int16_t unit) {
+  host.unit_nul_told[unit] = true;
+  if (!opt.warn_nul) return;
+  std::string text = std::string(host.unit_name[unit]) + ":" + std::to_string(host.unit_line[unit]) +
+                     ": warning: NUL byte: the rest of the line is ignored [-Wnul]";
+  batch_line(text.c_str());
 }
 
 // Keeps the physical line number of each unit: a line longer than a read
@@ -214,6 +247,7 @@ int16_t Compiler::attach_unit(FILE* f, const char* name, bool writes) {
   host.unit_line[unit] = 0;
   host.unit_midline[unit] = false;
   host.unit_writes[unit] = writes;
+  host.unit_nul_told[unit] = false;
   // Only one output file is open at a time; should there be a second, it
   // is written through its stream's own buffer.
   if (writes && !host.flush_lines && host.block.unit() == OutBlock::NONE) host.block.attach(unit, f);
@@ -235,6 +269,10 @@ int16_t Compiler::tifclose(int16_t unit) {
 }
 
 int Compiler::tiputc(int c, int16_t unit) {
+  if (unit == OptState::UNIT) {
+    optst.text.push_back(static_cast<char>(c));
+    return c & 0xFF;
+  }
   if (unit == 0) {
     FILE* f = host.unit0_out ? host.unit0_out : host.con.out;
     console_out(f, c);

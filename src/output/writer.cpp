@@ -171,7 +171,18 @@ void Compiler::otlbll(const char* p) {
   newline();
 }
 
-int16_t Compiler::getlabel() { return ++wr.nxtlab; }
+// Label numbers are 16-bit: past the last one the output could not be
+// assembled, so the run ends there with one report.
+int16_t Compiler::getlabel() {
+  if (wr.nxtlab == INT16_MAX) labels_exhausted();
+  return ++wr.nxtlab;
+}
+
+void Compiler::labels_exhausted() {
+  er.errflg = 0;
+  oflerr();
+  throw RunEnd{1};
+}
 
 void Compiler::printlabel(int16_t label) {
   outstr("C$");

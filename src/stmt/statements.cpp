@@ -181,6 +181,7 @@ int Compiler::dolabel() {
 
 // asm: "#asm" {line} "#endasm"   (lines copied as instructions)
 void Compiler::doasm() {
+  optst.verbatim = true;
   sc.cmode = 0;
   for (;;) {
     inline_();

@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "common/limits.h"
+#include "symbols/glbindex.h"
 
 namespace mz7 {
 
 struct SymState {
-  unsigned char g_sym_tab[GLBTABSIZE] = {};
+  unsigned char g_sym_tab[GLBTABSIZE] = {};  // written only by addglb
+  GlobalIndex index;                         // finds names in g_sym_tab
   unsigned char l_sym_tab[LOCTABSIZE] = {};
   int16_t cptr = 0;
   int16_t cptr2 = 0;

@@ -31,7 +31,30 @@ int Compiler::hash(const char* sname) {
   return sum == 0 ? 1 : sum;
 }
 
+// Finds a global, leaving cptr2 on the name's home slot and cptr on its
+// entry, or where it would be entered: the first free slot from home on
+// (cptr2 then 0 when there is none). The side index answers for names of
+// one to six letters, digits or underscores, which is every name the
+// parsers read; any other text takes the table's own probe.
 int16_t Compiler::findglb(const char* sname) {
+  size_t n = 0;
+  while (n <= NAMEMAX && alnum(static_cast<unsigned char>(sname[n]))) n++;
+  if (n == 0 || n > NAMEMAX || sname[n]) return probe_glb(sname);
+  int home = hash(sname);
+  sy.cptr2 = static_cast<int16_t>(home * SYMSIZE);
+  if (int16_t e = sy.index.find(sname, n, sy.g_sym_tab)) {
+    sy.cptr = e;
+    return e;
+  }
+  int slot = sy.index.free_from(home);
+  sy.cptr = slot ? static_cast<int16_t>(slot * SYMSIZE) : sy.cptr2;
+  if (!slot) sy.cptr2 = 0;
+  return 0;
+}
+
+// The table's own search: from the home slot on, slot after slot, to the
+// name or to a free slot.
+int16_t Compiler::probe_glb(const char* sname) {
   sy.cptr2 = sy.cptr = static_cast<int16_t>(hash(sname) * SYMSIZE);
   for (;;) {
     const unsigned char* e = sy.g_sym_tab + sy.cptr;
@@ -62,6 +85,8 @@ int16_t Compiler::addglb(const char* sname, int id, int typ, int16_t value, int1
     return 0;
   }
   entsym(sname, sy.g_sym_tab, id, typ, value, r);
+  // A name with no letter or digit to keep leaves its slot free.
+  if (sy.g_sym_tab[sy.cptr]) sy.index.add(sy.g_sym_tab, sy.cptr);
   sy.numglbs++;
   return sy.cptr;
 }

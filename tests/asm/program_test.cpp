@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "harness.h"
 
 namespace mz7::as::test {
@@ -120,6 +122,55 @@ TEST_F(Command, ExitStatusAndDiagnostics) {
   EXPECT_EQ(run("--help"), 0);
   EXPECT_NE(out_.find("usage: mz7-as"), std::string::npos);
   EXPECT_LE(std::count(out_.begin(), out_.end(), '\n'), 24);
+}
+
+// An output that names an input or another output, under any spelling, is
+// refused before anything is written: status 2, every file as it was.
+TEST_F(Command, OutputNamingAnInputOrAnotherOutputIsRefused) {
+  const std::string source = "       DATA    1\n";
+  write_file(dir_ / "keep.asm", source);
+  write_file(dir_ / "other.map", "older\n");
+  std::filesystem::create_symlink("keep.asm", dir_ / "link.asm");
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"-o keep.asm keep.asm", "image file 'keep.asm' is the input file 'keep.asm'"},
+      {"-o ./keep.asm keep.asm", "image file './keep.asm' is the input file 'keep.asm'"},
+      {"-m link.asm keep.asm", "map file 'link.asm' is the input file 'keep.asm'"},
+      {"-l keep.asm -o x.img keep.asm", "listing file 'keep.asm' is the input file 'keep.asm'"},
+      {"-m other.map -o other.map keep.asm", "map file 'other.map' is also the image file"},
+      {"-m new.map -l ./new.map keep.asm", "listing file './new.map' is also the map file"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.args), 2) << c.args;
+    EXPECT_EQ(err_, std::string("mz7-as: ") + c.message + "\n") << c.args;
+  }
+  EXPECT_EQ(read_file(dir_ / "keep.asm"), source);
+  EXPECT_EQ(read_file(dir_ / "other.map"), "older\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "a.img"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "new.map"));
+}
+
+// Outputs are renamed into place: a failed write leaves the older file as
+// it was, and no temporary file stays behind.
+TEST_F(Command, FailedWriteLeavesTheOlderFile) {
+  write_file(dir_ / "p.asm", "       DATA    1\n");
+  write_file(dir_ / "a.img", "older\n");
+  std::filesystem::create_directories(dir_ / "ro");
+  write_file(dir_ / "ro" / "a.map", "older\n");
+  std::filesystem::permissions(dir_ / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  int status = run("-m ro/a.map p.asm");
+  std::filesystem::permissions(dir_ / "ro", std::filesystem::perms::owner_all);
+  if (::geteuid() != 0) {  // root may write into a folder without write permission
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err_.find("mz7-as: cannot write ro/a.map: "), std::string::npos) << err_;
+    EXPECT_EQ(read_file(dir_ / "ro" / "a.map"), "older\n");
+  }
+  EXPECT_NE(read_file(dir_ / "a.img"), "older\n");
+  size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_ / "ro")) files += e.is_regular_file();
+  EXPECT_EQ(files, 1u);
 }
 
 }  // namespace

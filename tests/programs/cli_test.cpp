@@ -29,9 +29,14 @@ class Cli : public testing::Test {
     std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
     return name;
   }
-  Outcome run(std::vector<std::string> args, const std::string& input = "/dev/null") {
+  Outcome run(std::vector<std::string> args, const std::string& input = "/dev/null",
+              const std::string& stdout_to = "") {
     args.insert(args.begin(), MZ7RUN_BINARY);
-    return mz7test::run_command(args, input, dir_);
+    return mz7test::run_command(args, input, dir_, stdout_to);
+  }
+  std::string read(const std::string& name) {
+    std::ifstream in(dir_ + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::string dir_;
 };
@@ -128,7 +133,7 @@ TEST_F(Cli, KeepStatsAndMap) {
 TEST_F(Cli, WriteRuntimeGivesTheLibrarySources) {
   Outcome o = run({"--write-runtime", "."});
   EXPECT_EQ(o.status, 0) << o.err;
-  for (const char* name : {"crt.asm", "arith.asm", "compare.asm", "switch.asm", "stdio.asm", "limit.asm"})
+  for (const char* name : {"crt.asm", "calls.asm", "arith.asm", "compare.asm", "switch.asm", "stdio.asm", "limit.asm"})
     EXPECT_TRUE(mz7test::file_exists(dir_ + "/" + name)) << name;
   EXPECT_NE(mz7test::read_file(dir_ + "/crt.asm").find("END     C$STRT"), std::string::npos);
   EXPECT_EQ(run({"--write-runtime", "no/such/dir"}).status, 1);
@@ -166,6 +171,47 @@ TEST_F(Cli, MalformedSourcesEndCleanly) {
     Outcome o = run({"--steps", "100000", "m.c"});
     EXPECT_GE(o.status, 0) << "case " << i << " did not exit normally";
   }
+}
+
+// The program's output to a full device or a closed standard output is
+// lost: the run ends with status 125 and says why, whether the failure
+// shows during the run (a long output) or at the final flush (a short one).
+TEST_F(Cli, LostOutputEndsTheRun) {
+  write("short.c", "main()\n{\n    puts(\"hi\");\n    return 0;\n}\n");
+  write("long.c", "main()\n{\n    int i;\n    for (i = 0; i < 5000; i++) puts(\"0123456789\");\n    return 0;\n}\n");
+  const struct {
+    const char* source;
+    const char* stdout_to;
+    const char* reason;
+  } cases[] = {
+      {"short.c", "/dev/full", "No space left on device"},
+      {"long.c", "/dev/full", "No space left on device"},
+      {"short.c", "-", "Bad file descriptor"},
+      {"long.c", "-", "Bad file descriptor"},
+  };
+  for (const auto& c : cases) {
+    Outcome o = run({c.source}, "/dev/null", c.stdout_to);
+    EXPECT_EQ(o.status, 125) << c.source << " to " << c.stdout_to;
+    EXPECT_EQ(o.err, std::string("mz7run: output lost: ") + c.reason + "\n") << c.source;
+  }
+}
+
+// --keep refuses to write the assembly over the source or an include, and
+// leaves the file as it was.
+TEST_F(Cli, KeepNeverReplacesAnInput) {
+  const std::string c_text = "main()\n{\n    return 0;\n}\n";
+  write("hi.asm", c_text);
+  Outcome o = run({"--keep", "hi.asm"});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err, "mz7run: the kept assembly 'hi.asm' is the input file 'hi.asm'; it is left as it was\n");
+  EXPECT_EQ(read("hi.asm"), c_text);
+
+  write("p.c", "#include \"p.asm\"\n");
+  write("p.asm", c_text);
+  o = run({"--keep", "p.c"});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err, "mz7run: the kept assembly 'p.asm' is the input file 'p.asm'; it is left as it was\n");
+  EXPECT_EQ(read("p.asm"), c_text);
 }
 
 }  // namespace

@@ -80,10 +80,17 @@ main()
     check(8, add == table[0], 1);
     /* The call address waits in the one word C$CALL, from before the
        arguments until the call: a call through an address inside the
-       arguments of another replaces it, so both calls go to dbl. */
+       arguments of another keeps the outer address and puts it back,
+       also two levels down, beside other arguments and through a direct
+       call between them. */
     pa = inc;
     pb = dbl;
-    check(9, pa(pb(1)), 4);
+    check(9, pa(pb(1)), 3);
     check(10, pa(5), 6);
+    check(11, pb(pa(pb(3))), 14);
+    op = sub;
+    check(12, op(pa(10), pb(2)), 7);
+    check(13, op(add(pa(1), 2), pb(1)), 2);
+    check(14, apply(op, pa(1), pb(2)), -2);
     return report();
 }

@@ -23,6 +23,11 @@ const std::vector<Setting>& settings() {
       {"r_registers_comments", {"-r", "-a"}},
       {"c_text", {"-c"}},
       {"everything", {"-c", "-a", "-r", "-p"}},
+      {"optimised", {"-O"}},
+      {"optimised_inline_push", {"-O", "-p"}},
+      {"optimised_r_registers_comments", {"-O", "-r", "-a"}},
+      {"optimised_c_text", {"-O", "-c"}},
+      {"optimised_everything", {"-O", "-c", "-a", "-r", "-p"}},
   };
   return all;
 }

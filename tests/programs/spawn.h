@@ -44,15 +44,20 @@ inline std::string temp_file(const char* tag) {
 
 // Runs argv[0] with the arguments; input names the file for standard
 // input ("/dev/null" for none). cwd, when not empty, is the child's
-// working directory.
+// working directory. stdout_to, when not empty, is where standard output
+// goes instead of being kept (a device such as /dev/full; "-" closes it).
 inline Outcome run_command(const std::vector<std::string>& args, const std::string& input,
-                           const std::string& cwd = "") {
+                           const std::string& cwd = "", const std::string& stdout_to = "") {
   Outcome o;
   std::string out_name = temp_file("out"), err_name = temp_file("err");
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, out_name.c_str(), O_WRONLY | O_TRUNC, 0);
+  if (stdout_to == "-")
+    posix_spawn_file_actions_addclose(&fa, 1);
+  else
+    posix_spawn_file_actions_addopen(&fa, 1, stdout_to.empty() ? out_name.c_str() : stdout_to.c_str(),
+                                     O_WRONLY | O_TRUNC, 0);
   posix_spawn_file_actions_addopen(&fa, 2, err_name.c_str(), O_WRONLY | O_TRUNC, 0);
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
   std::vector<char*> argv;

@@ -49,11 +49,14 @@ class Command : public ::testing::Test {
     return p;
   }
 
-  Result run(const std::string& args, const std::string& input = "") {
+  // Standard output goes to a file that is kept, or as `redirect` says
+  // (">/dev/full", ">&-").
+  Result run(const std::string& args, const std::string& input = "", const std::string& redirect = "") {
     fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
     std::ofstream(in, std::ios::binary) << input;
-    std::string cmd = std::string(MZ7_SIM_BINARY) + " " + args + " <" + in.string() + " >" +
-                      out.string() + " 2>" + err.string();
+    std::ofstream(out, std::ios::binary) << "";
+    std::string cmd = std::string(MZ7_SIM_BINARY) + " " + args + " <" + in.string() + " " +
+                      (redirect.empty() ? ">" + out.string() : redirect) + " 2>" + err.string();
     int raw = std::system(cmd.c_str());
     Result r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -117,6 +120,21 @@ TEST_F(Command, RunsThatDoNotExitReportWhy) {
     Result r = run(k.args + " " + image("x.img", k.words).string());
     EXPECT_EQ(r.status, 125);
     EXPECT_EQ(r.err, k.message);
+  }
+}
+
+// Output that cannot be written ends the run with 125 and the reason, when
+// the failure shows during the run (a long output) and when only the final
+// flush shows it (a short one).
+TEST_F(Command, LostOutputEndsTheRun) {
+  const std::string img = image("up.img", upcase).string();
+  for (const std::string& input : {std::string("hello"), std::string(100000, 'x')}) {
+    Result r = run(img, input, ">/dev/full");
+    EXPECT_EQ(r.status, 125);
+    EXPECT_EQ(r.err, "mz7-sim: output lost: No space left on device\n");
+    r = run(img, input, ">&-");
+    EXPECT_EQ(r.status, 125);
+    EXPECT_EQ(r.err, "mz7-sim: output lost: Bad file descriptor\n");
   }
 }
 

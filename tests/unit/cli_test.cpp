@@ -262,6 +262,10 @@ TEST_F(Cli, FailedWriteToStandardOutputIsAnOutputError) {
   Result r = run({"-o", "-", "ok.c"}, "", "/dev/full");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "mz7: <stdout>: OUTPUT FILE ERROR\n");
+  // The dialogue with the console as output, likewise.
+  r = run({}, "n\nn\nn\nn\nn\nok.c\n\n", "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("!! ERROR : OUTPUT FILE ERROR"), std::string::npos) << r.err;
 }
 
 // ---------------------------------------------------------------------------
@@ -483,6 +487,76 @@ TEST_F(Cli, OutputNamingAnIncludeIsRefused) {
     EXPECT_EQ(content("inc.h"), "int n;\n");
   }
   EXPECT_EQ(listing(), (std::vector<std::string>{"inc.h", "useinc.c"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A source or an include that cannot be read to its end is an error that
+// names the file and the system's reason; the run goes on as at the end of
+// that file. The dialogue shows the same text.
+TEST_F(Cli, ReadErrorIsReported) {
+  file("inc.c", "int a;\n#include \"/proc/self/mem\"\nint b;\n");
+  const std::string reason = "mz7: /proc/self/mem: read error: Input/output error\n";
+  Result r = run({"-o", "-", "/proc/self/mem"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, reason);
+  r = run({"-o", "-", "inc.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, reason);
+  EXPECT_NE(r.out.find("B      BSS     2\n"), std::string::npos) << r.out;
+  r = run({}, "n\nn\nn\nn\nn\n/proc/self/mem\n\n");
+  EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("One error found"), std::string::npos) << r.out;
+}
+
+// The warning of a NUL byte is on by default; -w and -Wno-nul turn it off,
+// a later -Wnul on again.
+TEST_F(Cli, NulWarningOptions) {
+  file("nul.c", std::string("int a;\0 int b;\n", 15));
+  const std::string warning = "nul.c:1: warning: NUL byte: the rest of the line is ignored [-Wnul]\n";
+  const struct {
+    Args flags;
+    bool warns;
+  } cases[] = {{{}, true}, {{"-w"}, false}, {{"-Wno-nul"}, false}, {{"-Wno-nul", "-Wnul"}, true}};
+  for (const auto& c : cases) {
+    Args args = c.flags;
+    args.insert(args.end(), {"-o", "-", "nul.c"});
+    Result r = run(args);
+    EXPECT_EQ(r.status, 0) << joined(c.flags);
+    EXPECT_EQ(r.err, c.warns ? warning : "") << joined(c.flags);
+  }
+  EXPECT_EQ(run({"-Wbogus", "nul.c"}).status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Label numbers end at 32,767: the program that needs one more is
+// reported once and the run ends there, status 1; one label fewer
+// compiles as always. Each if takes a label, the function one more.
+TEST_F(Cli, LabelNumbersEndAt32767) {
+  auto source = [](int ifs) {
+    std::string s = "int a;\nmain()\n{\n";
+    for (int i = 0; i < ifs; i += 13) {
+      for (int k = i; k < std::min(ifs, i + 13); ++k) s += "if(a);";
+      s += "\n";
+    }
+    return s + "}\n";
+  };
+  file("fits.c", source(32766));
+  Result r = run({"-o", "-", "fits.c"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("C$32767\n"), std::string::npos);
+
+  file("over.c", source(32767) + source(10).substr(7));
+  r = run({"-o", "-", "over.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("over.c:2524: error: TABLE OVERFLOW\n", 0), 0u) << r.err.substr(0, 200);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << "reported more than once";
+  EXPECT_EQ(r.out.find("C$-"), std::string::npos);
 }
 
 }  // namespace

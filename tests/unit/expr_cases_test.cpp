@@ -929,11 +929,12 @@ std::vector<ExprCase> call_cases() {
       {.name = "call_through_dereferenced_variable", .globals = KIT, .stmt = "(*fp)(x);",
        .expect = {"MOV @FP, R8", "MOV *R8, R8", "MOV R8, @C$CALL", "MOV @X, R8", PUSH,
                   "BL @C$CIND", "INCT R14"}},
-      {.name = "nested_calls_through_variables_share_call_word",
+      {.name = "nested_calls_through_variables_keep_outer_address",
        .globals = KIT,
        .stmt = "fp(gp(1));",
-       .expect = {"MOV @FP, R8", "MOV R8, @C$CALL", "MOV @GP, R8", "MOV R8, @C$CALL", "LI R8, 1",
-                  PUSH, "BL @C$CIND", "INCT R14", PUSH, "BL @C$CIND", "INCT R14"}},
+       .expect = {"MOV @FP, R8", "MOV R8, @C$CALL", "MOV @GP, R8", "DECT R14", "MOV @C$CALL, *R14",
+                  "MOV R8, @C$CALL", "LI R8, 1", PUSH, "BL @C$CIND", "INCT R14",
+                  "MOV *R14+, @C$CALL", PUSH, "BL @C$CIND", "INCT R14"}},
 
   };
 }

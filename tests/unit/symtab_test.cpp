@@ -240,3 +240,31 @@ TEST(GotoLabels, FullLocalTableGivesLabelZero) {
 }
 
 }  // namespace
+
+// The side index answers exactly as the table's own probe would: the entry,
+// and the slots left in cptr and cptr2, for names that crowd neighbouring
+// home slots, for absent names, for texts that are no plain name, and on
+// to a full table.
+TEST(GlobalTable, IndexAgreesWithTheProbe) {
+  Harness h;
+  h.set_line("x");
+  auto same = [&](const std::string& name) {
+    int16_t want = h.c.probe_glb(name.c_str());
+    int16_t cptr = h.c.sy.cptr, cptr2 = h.c.sy.cptr2;
+    EXPECT_EQ(h.c.findglb(name.c_str()), want) << name;
+    EXPECT_EQ(h.c.sy.cptr, cptr) << name;
+    EXPECT_EQ(h.c.sy.cptr2, cptr2) << name;
+  };
+  const char* odd[] = {"", "a-b", "f1+", "abcdefg", "f10000", "_", "Zz9_"};
+  for (int i = 0; i < 300; ++i) {
+    std::string name = "f" + std::to_string(i);
+    same(name);
+    h.c.er.errflg = h.c.er.errcnt = 0;  // past 255 names every add is an overflow
+    h.c.addglb(name.c_str(), mz7::FUNCTION, mz7::CINT, 0, 1);
+    for (int j = i; j >= 0 && j > i - 5; --j) same("f" + std::to_string(j));
+    same("g" + std::to_string(i));
+    for (const char* o : odd) same(o);
+    if (i == 40) h.c.addglb("", mz7::VARIABLE, mz7::CINT, 0, 0);  // leaves its slot free
+  }
+  EXPECT_EQ(h.c.sy.cptr2, 0) << "the table is full";
+}

@@ -41,20 +41,24 @@ FILE* open_capture(Capture& cap) {
 
 }  // namespace
 
-CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err) {
+CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* err,
+                        const FileOpener& open_input, const char* program) {
+  CompileResult r;
   auto cap = std::make_unique<Capture>();
   FILE* out_stream = nullptr;
   FileOpener opener = [&](const char* name, const char* mode) -> FILE* {
     // The output name never reaches the file system: one capture, and
     // nothing for a second attempt.
     if (mode[0] == 'w') return out_stream ? nullptr : (out_stream = open_capture(*cap));
-    return std::fopen(name, mode);
+    FILE* f = open_input ? open_input(name, mode) : std::fopen(name, mode);
+    if (f) r.files_read.push_back(name);
+    return f;
   };
   FileMover nothing_moves;
   nothing_moves.rename = [](const char*, const char*) { return 0; };
   nothing_moves.remove = [](const char*) { return 0; };
 
-  std::vector<std::string> full = {"mz7run", "-o", OUTPUT_NAME};
+  std::vector<std::string> full = {program, "-o", OUTPUT_NAME};
   full.insert(full.end(), args.begin(), args.end());
   std::vector<const char*> argv;
   for (const std::string& a : full) argv.push_back(a.c_str());
@@ -64,7 +68,6 @@ CompileResult compile_c(const std::vector<std::string>& args, FILE* in, FILE* er
   con.in = in;
   con.out = stdout;
   con.err = err;
-  CompileResult r;
   r.status = main_entry(static_cast<int>(full.size()), argv.data(), con, opener, nothing_moves);
   if (out_stream && !cap->closed) std::fclose(out_stream);
   r.assembly = std::move(cap->text);

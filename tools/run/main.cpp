@@ -1,7 +1,8 @@
 // mz7run: compile a C source with mz7, link it with the run-time library
 // and run it in the simulator, with this process's standard streams.
 #include <cstdio>
-#include <fstream>
+
+#include "fileio/replace.h"
 
 #include "cli/options.h"
 #include "compile.h"
@@ -17,32 +18,45 @@ constexpr int STATUS_BUILD_ERROR = 1;
 constexpr int STATUS_USAGE = 2;
 constexpr int STATUS_RUN_STOPPED = 125;
 
+// Each file is written under a temporary name and renamed into place, so a
+// failed write leaves the older file as it was.
 bool write_file(const std::string& name, const std::string& text) {
-  std::ofstream out(name, std::ios::binary);
-  out << text;
-  return bool(out.flush());
+  std::string why;
+  if (mz7::fileio::write_whole(name, text, why)) return true;
+  std::fprintf(stderr, "mz7run: cannot write '%s': %s\n", name.c_str(), why.c_str());
+  return false;
 }
 
 // Writes every library module as DIR/NAME.
 int write_runtime(const std::string& dir) {
-  for (int i = 0; i < RUNTIME_MODULE_COUNT; ++i) {
-    std::string name = dir + "/" + RUNTIME_MODULES[i].name;
-    if (!write_file(name, RUNTIME_MODULES[i].text)) {
-      std::fprintf(stderr, "mz7run: cannot write '%s'\n", name.c_str());
-      return STATUS_BUILD_ERROR;
-    }
-  }
+  for (int i = 0; i < RUNTIME_MODULES_COUNT; ++i)
+    if (!write_file(dir + "/" + RUNTIME_MODULES[i].name, RUNTIME_MODULES[i].text)) return STATUS_BUILD_ERROR;
   return 0;
 }
 
+// The file read by the compile that the kept assembly would replace: the
+// source (checked before the compile) or an include (after it).
+std::string replaced_input(const std::string& asm_name, const std::vector<std::string>& read) {
+  for (const std::string& name : read)
+    if (name != "-" && mz7::fileio::same_file(asm_name, name)) return name;
+  return "";
+}
+
+int refuse_keep(const std::string& asm_name, const std::string& input) {
+  std::fprintf(stderr, "mz7run: the kept assembly '%s' is the input file '%s'; it is left as it was\n",
+               asm_name.c_str(), input.c_str());
+  return STATUS_USAGE;
+}
+
 int run(const RunArgs& a) {
+  std::string asm_name = assembly_name(a.source);
+  std::string input = a.keep ? replaced_input(asm_name, {a.source}) : "";
+  if (!input.empty()) return refuse_keep(asm_name, input);
   CompileResult c = compile_c(a.compiler_args, stdin, stderr);
   if (c.status != 0) return c.status;
-  std::string asm_name = assembly_name(a.source);
-  if (a.keep && !write_file(asm_name, c.assembly)) {
-    std::fprintf(stderr, "mz7run: cannot write '%s'\n", asm_name.c_str());
-    return STATUS_BUILD_ERROR;
-  }
+  input = a.keep ? replaced_input(asm_name, c.files_read) : "";
+  if (!input.empty()) return refuse_keep(asm_name, input);
+  if (a.keep && !write_file(asm_name, c.assembly)) return STATUS_BUILD_ERROR;
   mz7::as::LinkResult link = link_program(asm_name, c.assembly);
   if (!link.ok) {
     for (const auto& d : link.diagnostics) std::fprintf(stderr, "%s\n", mz7::as::format(d).c_str());
@@ -55,7 +69,14 @@ int run(const RunArgs& a) {
 
   StreamHost host(stdin, stdout, stderr);
   RunOutcome r = run_image(link.image, host, a.max_steps);
-  std::fflush(stdout);
+  if (!host.flush() && r.stop == mz7::sim::Stop::Exited) {
+    r.stop = mz7::sim::Stop::OutputLost;
+    r.message = "output lost: " + host.output_lost();
+  }
+  if (r.stop == mz7::sim::Stop::OutputLost) {
+    std::fprintf(stderr, "mz7run: %s\n", r.message.c_str());
+    return STATUS_RUN_STOPPED;
+  }
   if (a.stats)
     std::fprintf(stderr, "mz7run: %llu instructions, %llu cycles\n",
                  static_cast<unsigned long long>(r.steps), static_cast<unsigned long long>(r.cycles));

@@ -27,7 +27,7 @@ const char* const RUN_USAGE =
     "                (for linking by hand with mz7-as) and stop; no FILE\n"
     "  -h, --help    show this help\n"
     "  --version     show the version\n"
-    "Compiler options (see mz7 --help): -a -c -p -r -t -v -I DIR\n"
+    "Compiler options (see mz7 --help): -a -c -p -r -t -v -O -I DIR\n"
     "  --keep-underscore, and their long forms; -o is not accepted.\n"
     "\n"
     "Exit status: the program's; 1 a compile or assembly error; 2 a usage\n"

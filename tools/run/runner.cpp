@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "runtime.h"
 
 namespace mz7::run {
@@ -23,13 +26,30 @@ int StreamHost::get_byte() {
   return c == EOF ? -1 : c;
 }
 
-void StreamHost::put_byte(int b) { std::putc(b & 0xFF, out_); }
+// Notes the first write that failed, with the system's reason.
+void StreamHost::check(FILE* f, int put) {
+  if (lost_.empty() && (put == EOF || std::ferror(f))) lost_ = std::strerror(errno ? errno : EIO);
+}
+
+void StreamHost::put_byte(int b) {
+  errno = 0;
+  check(out_, std::putc(b & 0xFF, out_));
+}
 
 // Standard output is flushed first so that the two streams keep their
 // order on a terminal.
 void StreamHost::put_err_byte(int b) {
-  std::fflush(out_);
-  std::putc(b & 0xFF, err_);
+  errno = 0;
+  check(out_, std::fflush(out_));
+  check(err_, std::putc(b & 0xFF, err_));
+}
+
+bool StreamHost::flush() {
+  errno = 0;
+  check(out_, std::fflush(out_));
+  errno = 0;
+  check(err_, std::fflush(err_));
+  return lost_.empty();
 }
 
 RunOutcome run_image(const Image& image, sim::Host& host, uint64_t max_steps) {

@@ -24,8 +24,14 @@ class StreamHost : public sim::Host {
   int get_byte() override;
   void put_byte(int b) override;
   void put_err_byte(int b) override;
+  std::string output_lost() const override { return lost_; }
+  // Writes out what the streams hold; false (and output_lost() says why)
+  // when some of it could not be written.
+  bool flush();
 
  private:
+  void check(FILE* f, int put);
+  std::string lost_;
   FILE* in_;
   FILE* out_;
   FILE* err_;

@@ -3,15 +3,15 @@
 
 namespace mz7::run {
 
-std::vector<as::Source> with_runtime(const std::vector<as::Source>& program) {
+std::vector<as::Source> with_runtime(const std::vector<as::Source>& program, Target target) {
+  RuntimeLibrary lib = runtime_library(target);
   std::vector<as::Source> all;
-  for (int i = 0; i < RUNTIME_MODULE_COUNT; ++i)
-    if (!links_last(RUNTIME_MODULES[i].name))
-      all.push_back({RUNTIME_MODULES[i].name, RUNTIME_MODULES[i].text});
+  for (int i = 0; i < lib.count; ++i)
+    if (is_module(lib.modules[i].name) && !links_last(lib.modules[i].name))
+      all.push_back({lib.modules[i].name, lib.modules[i].text});
   all.insert(all.end(), program.begin(), program.end());
-  for (int i = 0; i < RUNTIME_MODULE_COUNT; ++i)
-    if (links_last(RUNTIME_MODULES[i].name))
-      all.push_back({RUNTIME_MODULES[i].name, RUNTIME_MODULES[i].text});
+  for (int i = 0; i < lib.count; ++i)
+    if (links_last(lib.modules[i].name)) all.push_back({lib.modules[i].name, lib.modules[i].text});
   return all;
 }
 

@@ -1,6 +1,7 @@
 // Context switches and the host trap (XOP 15): services 0 exit, 1 write a
 // byte to standard output, 2 read a byte from standard input, 3 write a
-// byte to standard error.
+// byte to standard error. A byte that the host could not deliver stops the
+// run.
 #include "exec.h"
 
 namespace mz7::sim::detail {
@@ -14,6 +15,14 @@ void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc) {
   wr16(c, reg_addr(c, 15), old_st);
 }
 
+// After a byte of output: the run goes on only when the host delivered it.
+Stop output_written(Cpu& c, Host& host) {
+  std::string why = host.output_lost();
+  if (why.empty()) return Stop::Running;
+  c.message = "output lost: " + why;
+  return Stop::OutputLost;
+}
+
 Stop trap(Cpu& c, Host& host, uint16_t at) {
   uint16_t service = rd16(c, reg_addr(c, 0));
   uint16_t operand = rd16(c, reg_addr(c, 1));
@@ -22,13 +31,13 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
       c.exit_status = int16_t(operand);
       c.message.clear();
       return Stop::Exited;
-    case 1: host.put_byte(operand & 0xFF); break;
+    case 1: host.put_byte(operand & 0xFF); return output_written(c, host);
     case 2: {
       int b = host.get_byte();
       wr16(c, reg_addr(c, 1), b < 0 ? uint16_t(0xFFFF) : uint16_t(b & 0xFF));
       break;
     }
-    case 3: host.put_err_byte(operand & 0xFF); break;
+    case 3: host.put_err_byte(operand & 0xFF); return output_written(c, host);
     default:
       c.pc = at;
       c.message = "illegal trap service " + std::to_string(service) + " at " + hex4(at);

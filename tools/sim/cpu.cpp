@@ -119,6 +119,35 @@ template <bool Traced>
   return Stop::StepLimit;
 }
 
+// The same on a machine around the processor: before each instruction the
+// bus is asked when the processor goes below its floor, and after each
+// when the cycle limit has come. A loop of its own, so that the bare
+// processor's loop stays as it is.
+template <bool Traced>
+[[gnu::noinline]] Stop run_machine(Cpu& c, Host& host, uint64_t max_steps) {
+  const Handler* handlers = handler_table();
+  even_pc(c);
+  uint64_t left = max_steps;
+  StepCount<Traced> count(c, left);
+  while (left != 0) {
+    Stop s;
+    if (c.x_pending) {
+      --left;
+      s = left_by_x<Traced>(c, host, handlers);
+    } else {
+      if (c.pc < c.exec_floor) [[unlikely]] return c.bus->below_floor(c);
+      --left;
+      s = next<Traced>(c, host, handlers);
+    }
+    if (s != Stop::Running && s != X_LEFT) return s;
+    if (c.cycles >= c.cycle_limit) [[unlikely]] {
+      s = c.bus->cycle_limit_reached(c);
+      if (s != Stop::Running) return s;
+    }
+  }
+  return Stop::StepLimit;
+}
+
 }  // namespace
 }  // namespace detail
 
@@ -129,7 +158,10 @@ Stop Cpu::step(Host& host) {
 
 Stop Cpu::run(Host& host, uint64_t max_steps) {
   // The trace cannot change while running (it sees the processor as const).
-  Stop s = trace ? detail::run<true>(*this, host, max_steps) : detail::run<false>(*this, host, max_steps);
+  Stop s = bus     ? (trace ? detail::run_machine<true>(*this, host, max_steps)
+                            : detail::run_machine<false>(*this, host, max_steps))
+           : trace ? detail::run<true>(*this, host, max_steps)
+                   : detail::run<false>(*this, host, max_steps);
   detail::settle_status(*this);
   if (s == Stop::StepLimit)
     message = "step limit of " + std::to_string(max_steps) + " instructions reached at " +

@@ -8,10 +8,10 @@ namespace mz7::sim::detail {
 
 namespace {
 
-unsigned cru_base(const Cpu& c) { return (rd16(c, reg_addr(c, 12)) >> 1) & 0x0FFF; }
+unsigned cru_base(Cpu& c) { return (rd16(c, reg_addr(c, 12)) >> 1) & 0x0FFF; }
 
 // The bit that a single-bit instruction's signed displacement names.
-unsigned cru_bit(const Cpu& c, uint16_t op) { return unsigned(cru_base(c) + int8_t(op & 0xFF)) & 0x0FFF; }
+unsigned cru_bit(Cpu& c, uint16_t op) { return unsigned(cru_base(c) + int8_t(op & 0xFF)) & 0x0FFF; }
 
 // The count field: 0 means 16; 1..8 bits move a byte operand, more a word.
 unsigned cru_count(uint16_t op) {
@@ -35,7 +35,9 @@ Stop sbz(Cpu& c, Host&, uint16_t op, uint16_t) {
 
 Stop tb(Cpu& c, Host&, uint16_t op, uint16_t) {
   c.cycles += timing::tb;
-  set_status(c, ST_EQ, c.cru_in[cru_bit(c, op)] ? ST_EQ : 0);
+  unsigned bit = cru_bit(c, op);
+  if (c.bus) c.bus->cru_read(c, bit, 1);
+  set_status(c, ST_EQ, c.cru_in[bit] ? ST_EQ : 0);
   return Stop::Running;
 }
 
@@ -58,6 +60,7 @@ Stop stcr(Cpu& c, Host&, uint16_t op, uint16_t) {
   bool byte = n <= 8;
   uint16_t a = address(c, source_mode(op), source_reg(op), byte);
   unsigned base = cru_base(c);
+  if (c.bus) c.bus->cru_read(c, base, n);
   uint16_t v = 0;
   for (unsigned i = 0; i < n; ++i) v = uint16_t(v | (c.cru_in[(base + i) & 0x0FFF] ? 1u << i : 0u));
   if (byte) {

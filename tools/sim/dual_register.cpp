@@ -55,10 +55,10 @@ inline void div(Cpu& c, uint16_t s, unsigned d) {
 }
 
 // XOP n: the source's address goes to the new workspace's R11; XOP 15 is
-// the host trap instead.
+// the host trap instead, unless the machine has none.
 inline Stop xop(Cpu& c, uint16_t ea, unsigned n, Host& host, uint16_t at) {
   c.cycles += timing::xop;
-  if (n == 15) return trap(c, host, at);
+  if (n == 15 && c.host_trap) return trap(c, host, at);
   uint16_t vector = uint16_t(0x0040 + 4 * n);
   context_switch(c, rd16(c, vector), rd16(c, uint16_t(vector + 2)));
   wr16(c, reg_addr(c, 11), ea);

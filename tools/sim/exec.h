@@ -21,24 +21,46 @@
 namespace mz7::sim::detail {
 
 // ---- memory -------------------------------------------------------------
-// Every access of the processor to memory goes through these four.
+// Every access of the processor to memory goes through these four. Each
+// adds its page's wait states (0 on the bare processor); the pages that a
+// machine marks slow go to its bus, plain RAM straight to the array.
 // A word is stored high byte first; it is moved as one host word, turned
 // round on a little-endian host.
 inline uint16_t big_endian(uint16_t w) {
   if constexpr (std::endian::native == std::endian::little) return uint16_t(w << 8 | w >> 8);
   return w;
 }
-inline uint16_t rd16(const Cpu& c, uint16_t addr) {
+// The word in the array, without devices or wait states.
+inline uint16_t peek16(const Cpu& c, uint16_t addr) {
   uint16_t w;
   std::memcpy(&w, &c.mem[addr & 0xFFFE], sizeof w);
   return big_endian(w);
 }
+inline uint16_t rd16(Cpu& c, uint16_t addr) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_word(c, uint16_t(addr & 0xFFFE));
+  return peek16(c, addr);
+}
 inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_word(c, uint16_t(addr & 0xFFFE), v);
   uint16_t w = big_endian(v);
   std::memcpy(&c.mem[addr & 0xFFFE], &w, sizeof w);
 }
-inline uint8_t rd8(const Cpu& c, uint16_t addr) { return c.mem[addr]; }
-inline void wr8(Cpu& c, uint16_t addr, uint8_t v) { c.mem[addr] = v; }
+inline uint8_t rd8(Cpu& c, uint16_t addr) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_byte(c, addr);
+  return c.mem[addr];
+}
+inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
+  unsigned page = addr >> 8;
+  c.cycles += c.page_wait[page];
+  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_byte(c, addr, v);
+  c.mem[addr] = v;
+}
 
 inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * n); }
 inline uint16_t fetch(Cpu& c) {

@@ -13,6 +13,7 @@
 #include "cli/options.h"
 #include "sim.h"
 #include "stdio_host.h"
+#include "ti99/command.h"
 
 namespace {
 
@@ -22,22 +23,36 @@ constexpr int status_not_exited = 125;
 
 const char usage_text[] =
     "usage: mz7-sim [OPTIONS] IMAGE\n"
+    "       mz7-sim --machine ti99 [OPTIONS] {IMAGE | --load-ea5 FILE | --load-cart FILE}\n"
     "Runs a TMS9900 memory image (as written by mz7-as) with the standard\n"
     "streams as the program's input and output.\n"
     "  --steps N  stop after N instructions (default 200000000)\n"
     "  --stats    print the instructions and clock cycles run on stderr\n"
     "  --trace    print each instruction's address, opcode, WP and status\n"
     "             on stderr before it runs\n"
+    "  --machine bare|ti99  the bare processor (default) or a TI-99/4A, whose\n"
+    "             keyboard takes the bytes of standard input as key presses\n"
+    "TI-99/4A only:\n"
+    "  --load-ea5 FILE      load an E/A option 5 program file set\n"
+    "  --load-cart FILE     load a cartridge ROM image\n"
+    "  --screen             print the screen as text on stdout at the end\n"
+    "  --screenshot F.png   write a picture of the screen at the end\n"
+    "  --screenshot-at N    take the picture (and end the run) after N frames\n"
     "  -h, --help show this text\n"
     "  --version  show the version\n"
     "Exit status: the program's own (low 8 bits of the word it exits with);\n"
-    "125 when it stops otherwise (step limit, illegal instruction, IDLE);\n"
+    "125 when it stops otherwise (step limit, illegal instruction, IDLE,\n"
+    "output lost);\n"
     "2 for usage errors or an unreadable image.\n";
 
 struct Options {
   uint64_t steps = default_steps;
   bool stats = false, trace = false, help = false, version = false;
   std::string image;
+  // --machine ti99 and its options
+  bool ti99 = false, screen = false;
+  std::string ea5, cart, screenshot;
+  uint64_t screenshot_at = 0;
 };
 
 bool parse_count(const char* s, uint64_t& out) {
@@ -51,7 +66,7 @@ bool parse_count(const char* s, uint64_t& out) {
   return v > 0;
 }
 
-enum class SimOpt { Steps = 1, Stats, Trace, Help, Version };
+enum class SimOpt { Steps = 1, Stats, Trace, Help, Version, Machine, LoadEa5, LoadCart, Screen, Screenshot, ScreenshotAt };
 
 const mz7::cli::Table& sim_options() {
   using mz7::cli::Arg;
@@ -61,8 +76,48 @@ const mz7::cli::Table& sim_options() {
       {int(SimOpt::Trace), 0, "trace", Arg::None},
       {int(SimOpt::Help), 'h', "help", Arg::None},
       {int(SimOpt::Version), 0, "version", Arg::None},
+      {int(SimOpt::Machine), 0, "machine", Arg::Required},
+      {int(SimOpt::LoadEa5), 0, "load-ea5", Arg::Required},
+      {int(SimOpt::LoadCart), 0, "load-cart", Arg::Required},
+      {int(SimOpt::Screen), 0, "screen", Arg::None},
+      {int(SimOpt::Screenshot), 0, "screenshot", Arg::Required},
+      {int(SimOpt::ScreenshotAt), 0, "screenshot-at", Arg::Required},
   };
   return table;
+}
+
+// The TI-99/4A's options.
+std::string apply_ti99(const mz7::cli::Parsed& p, Options& o) {
+  switch (SimOpt(p.id)) {
+    case SimOpt::Machine:
+      if (p.value != "ti99" && p.value != "bare") return "--machine takes bare or ti99, not '" + p.value + "'";
+      o.ti99 = p.value == "ti99";
+      break;
+    case SimOpt::LoadEa5: o.ea5 = p.value; break;
+    case SimOpt::LoadCart: o.cart = p.value; break;
+    case SimOpt::Screen: o.screen = true; break;
+    case SimOpt::Screenshot: o.screenshot = p.value; break;
+    case SimOpt::ScreenshotAt:
+      if (!parse_count(p.value.c_str(), o.screenshot_at))
+        return "--screenshot-at needs a positive whole number of frames, not '" + p.value + "'";
+      break;
+    default: break;
+  }
+  return "";
+}
+
+// What only the TI-99/4A takes, and what it needs.
+std::string check_ti99(const Options& o, size_t operands) {
+  bool loader = !o.ea5.empty() || !o.cart.empty();
+  if (!o.ti99) {
+    if (loader || o.screen || !o.screenshot.empty() || o.screenshot_at)
+      return "--load-ea5, --load-cart, --screen and --screenshot need --machine ti99";
+    return "";
+  }
+  if (!o.ea5.empty() && !o.cart.empty()) return "--load-ea5 and --load-cart cannot be used together";
+  if (loader && operands) return "an image file and --load-ea5 or --load-cart cannot be used together";
+  if (o.screenshot_at && o.screenshot.empty()) return "--screenshot-at needs --screenshot";
+  return "";
 }
 
 std::string apply(const mz7::cli::Parsed& p, Options& o) {
@@ -75,6 +130,7 @@ std::string apply(const mz7::cli::Parsed& p, Options& o) {
     case SimOpt::Trace: o.trace = true; break;
     case SimOpt::Help: o.help = true; break;
     case SimOpt::Version: o.version = true; break;
+    default: return apply_ti99(p, o);
   }
   return "";
 }
@@ -88,9 +144,25 @@ std::string parse_args(int argc, char** argv, Options& o) {
     if (!err.empty()) return err;
   }
   if (r.operands.size() > 1) return "only one image file, please";
-  if (r.operands.empty()) return o.help || o.version ? "" : "no image file given";
+  if (std::string e = check_ti99(o, r.operands.size()); !e.empty()) return e;
+  if (r.operands.empty()) return o.help || o.version || !o.ea5.empty() || !o.cart.empty() ? "" : "no image file given";
   o.image = r.operands[0];
   return "";
+}
+
+int run_ti99(const std::string& prog, const Options& o) {
+  namespace ti99 = mz7::sim::ti99;
+  ti99::RunOptions r;
+  r.prog = prog;
+  r.load = !o.ea5.empty() ? ti99::LoadKind::Ea5 : !o.cart.empty() ? ti99::LoadKind::Cartridge : ti99::LoadKind::Image;
+  r.file = !o.ea5.empty() ? o.ea5 : !o.cart.empty() ? o.cart : o.image;
+  r.steps = o.steps;
+  r.stats = o.stats;
+  r.trace = o.trace;
+  r.screen = o.screen;
+  r.screenshot = o.screenshot;
+  r.screenshot_at = o.screenshot_at;
+  return ti99::run_command(r, stdin, stdout, stderr, ti99::disk_reader());
 }
 
 // Trace lines are gathered and written in large pieces; the program's own
@@ -135,7 +207,12 @@ int run(const std::string& prog, const Options& o) {
   if (o.trace) cpu->trace = [&host](const mz7::sim::Cpu& c, uint16_t at, uint16_t op) { host.line(c, at, op); };
   mz7::sim::Stop stop = cpu->run(host, o.steps);
   host.flush_trace();
-  host.flush();
+  // The program's last output is written here; a failure loses it as
+  // surely as one during the run.
+  if (!host.flush() && stop == mz7::sim::Stop::Exited) {
+    stop = mz7::sim::Stop::OutputLost;
+    cpu->message = "output lost: " + host.output_lost();
+  }
   int status = stop == mz7::sim::Stop::Exited ? cpu->exit_status & 0xFF : status_not_exited;
   if (stop != mz7::sim::Stop::Exited) std::fprintf(stderr, "%s: %s\n", prog.c_str(), cpu->message.c_str());
   if (o.stats)
@@ -163,5 +240,5 @@ int main(int argc, char** argv) {
     std::puts(mz7::cli::version_line(prog).c_str());
     return 0;
   }
-  return run(prog, o);
+  return o.ti99 ? run_ti99(prog, o) : run(prog, o);
 }

@@ -3,9 +3,15 @@
 
 namespace mz7::sim {
 
-uint16_t Cpu::read_word(uint16_t addr) const { return detail::rd16(*this, addr); }
+uint16_t Cpu::read_word(uint16_t addr) const {
+  if (page_io[addr >> 8] & IO_READ) return bus->peek_word(*this, uint16_t(addr & 0xFFFE));
+  return detail::peek16(*this, addr);
+}
 
-void Cpu::write_word(uint16_t addr, uint16_t value) { detail::wr16(*this, addr, value); }
+void Cpu::write_word(uint16_t addr, uint16_t value) {
+  mem[addr & 0xFFFE] = uint8_t(value >> 8);
+  mem[addr | 1] = uint8_t(value);
+}
 
 void Cpu::load(const Image& image) {
   mem = image.memory;

@@ -38,14 +38,52 @@ struct Host {
   virtual int get_byte() = 0;          // -1 at end of input
   virtual void put_byte(int b) = 0;    // standard output
   virtual void put_err_byte(int b) = 0;  // standard error
+  // Why a byte written could not be delivered (the system's reason), empty
+  // while every write has gone well; a run stops at the first failure.
+  virtual std::string output_lost() const { return {}; }
 };
 
 enum class Stop {
   Running,    // not stopped
-  Exited,     // trap service 0
+  Exited,     // trap service 0, or a machine's own end of a run
   StepLimit,  // the step limit was reached
   Illegal,    // an illegal opcode or trap service; see Cpu::message
   Idle,       // IDLE executed
+  OutputLost, // a byte of the program's output could not be written
+  Machine,    // the machine model ended the run; see Cpu::message
+  Paused,     // the machine paused the run; it can go on
+};
+
+class Cpu;
+
+// The devices of a machine built around the processor. The processor asks
+// it only for what its page tables mark as slow and at a few rare events,
+// so plain memory stays as fast as on the bare processor.
+class Bus {
+ public:
+  virtual ~Bus() = default;
+  // Accesses to a page whose Cpu::page_io marks it slow. Word addresses are even.
+  virtual uint16_t read_word(Cpu& c, uint16_t addr) = 0;
+  virtual void write_word(Cpu& c, uint16_t addr, uint16_t value) = 0;
+  virtual uint8_t read_byte(Cpu& c, uint16_t addr) = 0;
+  virtual void write_byte(Cpu& c, uint16_t addr, uint8_t value) = 0;
+  // The word as a debugger sees it: no side effects, no wait states.
+  virtual uint16_t peek_word(const Cpu& c, uint16_t addr) const = 0;
+  // Called before TB or STCR read the CRU input bits [first, first + count),
+  // so the device can set them.
+  virtual void cru_read(Cpu& c, unsigned first, unsigned count) = 0;
+  // BLWP through the vector at >0000, executed at `at`.
+  virtual Stop reset(Cpu& c, uint16_t at) = 0;
+  // The next instruction is at pc < Cpu::exec_floor.
+  virtual Stop below_floor(Cpu& c) = 0;
+  // Cpu::cycles has reached Cpu::cycle_limit.
+  virtual Stop cycle_limit_reached(Cpu& c) = 0;
+};
+
+// Cpu::page_io bits: which accesses of a 256-byte page go to the Bus.
+enum PageIo : uint8_t {
+  IO_READ = 1,
+  IO_WRITE = 2,
 };
 
 class Cpu {
@@ -57,13 +95,25 @@ class Cpu {
   int exit_status = 0;  // set by trap service 0
   std::string message;  // why the run stopped, when not Exited
 
-  // Memory as the processor sees it: words at even addresses, high byte first.
+  // Memory as a debugger sees it: words at even addresses, high byte first,
+  // without device side effects or wait states.
   uint16_t read_word(uint16_t addr) const;
   void write_word(uint16_t addr, uint16_t value);
+
+  // A machine around the processor (none: the bare processor, all memory
+  // RAM). For each 256-byte page: the wait-state cycles each access adds,
+  // and whether reads or writes go to the bus instead of `mem`.
+  Bus* bus = nullptr;
+  std::array<uint8_t, 256> page_wait{};
+  std::array<uint8_t, 256> page_io{};
+  bool host_trap = true;        // XOP 15 is the host trap (else it vectors)
+  uint16_t exec_floor = 0;      // running an instruction below it asks the bus
+  uint64_t cycle_limit = UINT64_MAX;  // reaching it asks the bus
   uint16_t reg(int n) const { return read_word(uint16_t(wp + 2 * n)); }
   void set_reg(int n, uint16_t v) { write_word(uint16_t(wp + 2 * n), v); }
 
   // Copies the image into memory and starts at its entry with WP = 0.
+  // Leaves the machine (bus and page tables) as it is.
   void load(const Image& image);
   // Executes one instruction.
   Stop step(Host& host);

@@ -68,6 +68,7 @@ Stop single(Cpu& c, Host&, uint16_t op, uint16_t at) {
   c.cycles += address_cycles(mode, false) + cycles(kind);
   uint16_t a = operand_address<mode, false>(c, source_reg(op));
   if constexpr (kind == BLWP) {
+    if (a == 0 && c.bus) [[unlikely]] return c.bus->reset(c, at);  // the machine's reset
     context_switch(c, rd16(c, a), rd16(c, uint16_t(a + 2)));
   } else if constexpr (kind == B) {
     c.pc = uint16_t(a & 0xFFFE);

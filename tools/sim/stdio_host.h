@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "sim.h"
 
@@ -15,9 +16,14 @@ class StdioHost : public Host {
   int get_byte() override;
   void put_byte(int b) override;
   void put_err_byte(int b) override;
-  void flush();
+  std::string output_lost() const override { return lost_; }
+  // Writes out what the streams hold; false (and output_lost() says why)
+  // when some of it could not be written.
+  bool flush();
 
  private:
+  void check(std::FILE* f, int put);
+  std::string lost_;
   std::FILE* in_;
   std::FILE* out_;
   std::FILE* err_;

@@ -1,0 +1,75 @@
+// The page's view of the tool chain: the Session class and the compile
+// function, exposed to JavaScript. Texts cross as bytes (Uint8Array both
+// ways), so that sources and outputs keep every byte, whatever its
+// encoding; the page decodes them for display. Counts cross as numbers
+// (doubles hold every count a run in a page reaches exactly).
+#include <emscripten/bind.h>
+
+#include "session.h"
+
+namespace mz7::play {
+
+namespace {
+
+using emscripten::val;
+
+// A copy of the bytes as a Uint8Array of the page's own.
+val bytes_js(const std::string& s) {
+  return val(emscripten::typed_memory_view(s.size(), reinterpret_cast<const uint8_t*>(s.data())))
+      .call<val>("slice");
+}
+
+// A Uint8Array's bytes.
+std::string bytes_from_js(const val& v) {
+  std::vector<uint8_t> b = emscripten::convertJSArrayToNumberVector<uint8_t>(v);
+  return std::string(b.begin(), b.end());
+}
+
+val compile_js(const std::string& name, const val& source, const val& options) {
+  CompileOutput out = compile_source(name, bytes_from_js(source),
+                                     emscripten::vecFromJSArray<std::string>(options));
+  val v = val::object();
+  v.set("status", out.status);
+  v.set("assembly", bytes_js(out.assembly));
+  v.set("messages", bytes_js(out.messages));
+  return v;
+}
+
+val link_js(Session& s, const std::string& name, const val& assembly) {
+  return bytes_js(s.link(name, bytes_from_js(assembly)));
+}
+
+bool start_bare_js(Session& s, const val& input) { return s.start_bare(bytes_from_js(input)); }
+val take_output_js(Session& s) { return bytes_js(s.take_output()); }
+val take_errors_js(Session& s) { return bytes_js(s.take_errors()); }
+
+emscripten::val report_js(const RunReport& r) {
+  emscripten::val v = emscripten::val::object();
+  v.set("state", std::string(state_name(r.state)));
+  v.set("status", r.status);
+  v.set("steps", static_cast<double>(r.steps));
+  v.set("cycles", static_cast<double>(r.cycles));
+  v.set("message", r.message);
+  return v;
+}
+
+emscripten::val run_js(Session& s, double max_steps) {
+  return report_js(s.run(max_steps > 0 ? static_cast<uint64_t>(max_steps) : 0));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(mz7_playground) {
+  using namespace emscripten;
+  function("compile", &compile_js);
+  class_<Session>("Session")
+      .constructor<>()
+      .function("link", &link_js)
+      .function("startBare", &start_bare_js)
+      .function("run", &run_js)
+      .function("stop", &Session::stop)
+      .function("takeOutput", &take_output_js)
+      .function("takeErrors", &take_errors_js);
+}
+
+}  // namespace mz7::play

@@ -1,0 +1,90 @@
+// The optimiser's form of a function's code: one item per line of the
+// assembly text, instructions with their operands taken apart, everything
+// else (comments, data, lines the optimiser does not know) kept as text.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mz7::opt {
+
+// Addressing modes of a general operand, and the other operand kinds.
+enum class Mode : uint8_t {
+  None,
+  Reg,      // Rn
+  Ind,      // *Rn
+  IndInc,   // *Rn+
+  Sym,      // @expr
+  Idx,      // @expr(Rn)
+  Imm,      // an immediate value or a shift count
+  Label,    // a jump's target named by a label
+  Anchor,   // a jump's target that the text gave as "$ + n"
+};
+
+struct Opnd {
+  Mode mode = Mode::None;
+  int reg = -1;       // Reg, Ind, IndInc, Idx
+  std::string expr;   // Sym, Idx, Imm: the expression; Label: the name
+  int target = -1;    // Anchor: id of the label item it leads to
+
+  bool operator==(const Opnd&) const = default;
+  // The numeric value of an Imm or Idx expression written as a plain number.
+  std::optional<int32_t> value() const;
+  bool is_reg(int r) const { return mode == Mode::Reg && reg == r; }
+  // Whether the operand reads or changes register r in forming its address.
+  bool uses_reg(int r) const { return mode != Mode::Sym && mode != Mode::Imm && reg == r; }
+};
+
+enum class Kind : uint8_t {
+  Op,     // an instruction
+  Label,  // a label on a line of its own, or one made for a "$ + n" target
+  Text,   // any other line, kept as it is
+};
+
+struct Item {
+  Kind kind = Kind::Text;
+  int id = 0;             // stable name of the item while others come and go
+  std::string op;         // Op: the mnemonic; Label: the name (empty if made)
+  Opnd a, b;
+  std::string raw;        // the original line, written back while unchanged
+  bool changed = false;   // an Op rewritten: written from its fields
+  bool label_inline = false;  // a Label followed on its own line by the next item
+  bool call_data = false; // a Text "DATA F" after a call: skipped by flow
+};
+
+struct Code {
+  std::vector<Item> items;
+  int next_id = 1;
+  bool rtext = false;     // registers are written with a leading R
+
+  Item& add(Item it) {
+    it.id = next_id++;
+    items.push_back(std::move(it));
+    return items.back();
+  }
+  int index_of(int id) const;
+};
+
+// Instruction formats: which operand kinds a mnemonic takes.
+enum class Fmt : uint8_t { Two, SrcReg, One, RegImm, RegCount, Jump, Imm, Reg, NoOpnd, Unknown };
+Fmt format_of(const std::string& op);
+
+// Bytes that an item takes in memory; -1 when the optimiser cannot tell.
+int size_of(const Item& it);
+
+// Parses a function's text; nullopt when it holds a relative jump the
+// optimiser cannot resolve.
+std::optional<Code> parse(const std::string& text, bool rtext);
+// Writes the code back as text.
+std::string emit(const Code& code, bool* ok);
+// An operand as it is written in the assembly text.
+std::string opnd_text(const Opnd& o, bool rtext);
+
+// Constructors of operands.
+inline Opnd reg(int r) { return {Mode::Reg, r, "", -1}; }
+inline Opnd ind(int r) { return {Mode::Ind, r, "", -1}; }
+inline Opnd imm(int32_t v) { return {Mode::Imm, -1, std::to_string(v), -1}; }
+inline Opnd idx(int32_t k, int r) { return {Mode::Idx, r, std::to_string(k), -1}; }
+
+}  // namespace mz7::opt

@@ -1,0 +1,53 @@
+// The rules tried at every item, round after round, until none applies.
+#include "opt/optimiser.h"
+
+#include "opt/ir.h"
+#include "opt/rules.h"
+
+namespace mz7::opt {
+
+namespace {
+
+// A call's "DATA F" word is part of the call, not code the flow stops at.
+void mark_call_data(Code& code) {
+  for (size_t k = 0; k + 1 < code.items.size(); ++k) {
+    const Item& it = code.items[k];
+    Item& n = code.items[k + 1];
+    if (it.kind == Kind::Op && it.op == "BL" && it.a.mode == Mode::Ind && it.a.reg == 12 &&
+        n.kind == Kind::Text && n.raw.find("DATA") != std::string::npos &&
+        n.raw.find_first_not_of(" \t") == n.raw.find("DATA"))
+      n.call_data = true;
+  }
+}
+
+using Rule = bool (*)(Code&, int);
+constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
+                          drop_push,       fold_operand,   merge_moves,
+                          load_constant,   carry_register, late_constant,
+                          simplify_register_ops,           drop_dead_write,
+                          improve_jump,    drop_unreachable};
+constexpr int MAX_ROUNDS = 200;
+
+}  // namespace
+
+std::string optimise_function(const std::string& text, bool rtext) {
+  auto code = parse(text, rtext);
+  if (!code) return text;
+  mark_call_data(*code);
+  bool any = false;
+  for (int round = 0; round < MAX_ROUNDS; ++round) {
+    bool changed = false;
+    for (int i = 0; i < static_cast<int>(code->items.size()); ++i)
+      for (Rule r : RULES)
+        if (i < static_cast<int>(code->items.size()) && r(*code, i)) changed = true;
+    if (drop_unused_labels(*code)) changed = true;
+    any = any || changed;
+    if (!changed) break;
+  }
+  if (!any) return text;
+  bool ok = true;
+  std::string out = emit(*code, &ok);
+  return ok ? out : text;
+}
+
+}  // namespace mz7::opt

@@ -1,0 +1,38 @@
+// The improvements, each a rule tried at one item of the code. A rule that
+// applies changes the code and returns true; every rule checks that what
+// the code computes stays the same (values still needed, the status where
+// a jump reads it, the stack as the code after it finds it).
+#pragma once
+#include "opt/ir.h"
+
+namespace mz7::opt {
+
+// Helpers shared by the rules.
+// The next instruction after item i on a straight path (comments skipped),
+// or -1 at a label, a line of unknown text or the end.
+int next_op(const Code& code, int i);
+// The instruction before item i on a straight path, or -1.
+int prev_op(const Code& code, int i);
+void set_op(Item& it, const std::string& op, Opnd a, Opnd b = {});
+void erase(Code& code, int i);
+Item make_op(const std::string& op, Opnd a, Opnd b = {});
+
+// rules/operands: stack traffic, operand forms, constants, reloads.
+bool fold_address(Code& code, int i);
+bool drop_push(Code& code, int i);
+bool fold_operand(Code& code, int i);
+bool simplify_register_ops(Code& code, int i);
+bool drop_dead_write(Code& code, int i);
+bool merge_moves(Code& code, int i);
+bool carry_register(Code& code, int i);
+bool late_constant(Code& code, int i);
+bool load_constant(Code& code, int i);
+bool shift_by_constant(Code& code, int i);
+// rules/conditions: comparisons and tests as jumps.
+bool test_as_jump(Code& code, int i);
+// rules/jumps: jumps to jumps, jumps over jumps, short jumps, dead code.
+bool improve_jump(Code& code, int i);
+bool drop_unreachable(Code& code, int i);
+bool drop_unused_labels(Code& code);
+
+}  // namespace mz7::opt
