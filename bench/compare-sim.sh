@@ -13,8 +13,9 @@
 #     up to 50,000 steps (20 seeds with --quick).
 # The whole trace (every instruction's address, opcode, WP and status), the
 # program's output, the instruction and cycle counts, the stop message and
-# the exit status must be identical. The compiler and the assembler are
-# taken from NEW's build folder, or from $MZ7 and $MZ7_AS.
+# the exit status must be identical. The compiler, the assembler and
+# mz7run (which writes out the run-time library) are taken from NEW's build
+# folder, or from $MZ7, $MZ7_AS and $MZ7RUN.
 # Prints each difference and exits 1 on any; 0 and a count otherwise.
 set -uo pipefail
 
@@ -27,7 +28,8 @@ quick=${3:-}
 build=$(dirname "$(dirname "$(dirname "$new")")")
 mz7=${MZ7:-$build/mz7}
 as=${MZ7_AS:-$build/tools/asm/mz7-as}
-for x in "$ref" "$new" "$mz7" "$as"; do
+mz7run=${MZ7RUN:-$build/tools/run/mz7run}
+for x in "$ref" "$new" "$mz7" "$as" "$mz7run"; do
   [ -x "$x" ] || { echo "compare-sim.sh: no executable $x" >&2; exit 2; }
 done
 tmp=$(mktemp -d "${BENCH_TMP:-/dev/shm}/mz7simcmp.XXXXXX")
@@ -36,9 +38,14 @@ checked=0
 failed=0
 
 # The run-time library in link order: the start-up module first, the stack
-# limit last (as tools/run links it).
-runtime=()
-for m in crt arith compare switch stdio limit; do runtime+=("$root/runtime/$m.asm"); done
+# limit last.
+mkdir "$tmp/runtime"
+"$mz7run" --write-runtime "$tmp/runtime" || exit 2
+runtime=("$tmp/runtime/crt.asm")
+for m in "$tmp"/runtime/*.asm; do
+  case "$m" in */crt.asm|*/limit.asm) ;; *) runtime+=("$m") ;; esac
+done
+runtime+=("$tmp/runtime/limit.asm")
 
 # Runs both simulators on image $1 with input $2 and step limit $3.
 compare_run() {

@@ -6,13 +6,14 @@
 
 namespace mz7::sim::detail {
 
+template <Memory Mem>
 void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc) {
   uint16_t old_wp = c.wp, old_pc = c.pc, old_st = status(c);
   c.wp = uint16_t(new_wp & 0xFFFE);
   c.pc = uint16_t(new_pc & 0xFFFE);
-  wr16(c, reg_addr(c, 13), old_wp);
-  wr16(c, reg_addr(c, 14), old_pc);
-  wr16(c, reg_addr(c, 15), old_st);
+  wr16<Mem>(c, reg_addr(c, 13), old_wp);
+  wr16<Mem>(c, reg_addr(c, 14), old_pc);
+  wr16<Mem>(c, reg_addr(c, 15), old_st);
 }
 
 // After a byte of output: the run goes on only when the host delivered it.
@@ -23,9 +24,10 @@ Stop output_written(Cpu& c, Host& host) {
   return Stop::OutputLost;
 }
 
+template <Memory Mem>
 Stop trap(Cpu& c, Host& host, uint16_t at) {
-  uint16_t service = rd16(c, reg_addr(c, 0));
-  uint16_t operand = rd16(c, reg_addr(c, 1));
+  uint16_t service = rd16<Mem>(c, reg_addr(c, 0));
+  uint16_t operand = rd16<Mem>(c, reg_addr(c, 1));
   switch (service) {
     case 0:
       c.exit_status = int16_t(operand);
@@ -34,7 +36,7 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
     case 1: host.put_byte(operand & 0xFF); return output_written(c, host);
     case 2: {
       int b = host.get_byte();
-      wr16(c, reg_addr(c, 1), b < 0 ? uint16_t(0xFFFF) : uint16_t(b & 0xFF));
+      wr16<Mem>(c, reg_addr(c, 1), b < 0 ? uint16_t(0xFFFF) : uint16_t(b & 0xFF));
       break;
     }
     case 3: host.put_err_byte(operand & 0xFF); return output_written(c, host);
@@ -45,5 +47,10 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
   }
   return Stop::Running;
 }
+
+template void context_switch<Memory::Plain>(Cpu&, uint16_t, uint16_t);
+template void context_switch<Memory::Machine>(Cpu&, uint16_t, uint16_t);
+template Stop trap<Memory::Plain>(Cpu&, Host&, uint16_t);
+template Stop trap<Memory::Machine>(Cpu&, Host&, uint16_t);
 
 }  // namespace mz7::sim::detail

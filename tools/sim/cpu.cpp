@@ -22,25 +22,15 @@ Stop illegal(Cpu& c, Host&, uint16_t op, uint16_t at) {
   return Stop::Illegal;
 }
 
-uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte) {
-  c.cycles += address_cycles(mode, byte);
-  switch (mode) {
-    case REGISTER: return byte ? operand_address<REGISTER, true>(c, r) : operand_address<REGISTER, false>(c, r);
-    case INDIRECT: return byte ? operand_address<INDIRECT, true>(c, r) : operand_address<INDIRECT, false>(c, r);
-    case SYMBOLIC: return byte ? operand_address<SYMBOLIC, true>(c, r) : operand_address<SYMBOLIC, false>(c, r);
-    default: return byte ? operand_address<AUTOINC, true>(c, r) : operand_address<AUTOINC, false>(c, r);
-  }
-}
-
 namespace {
 
 // The next instruction in the stream. The trace, when there is one, sees
 // each instruction before it runs, with Cpu::steps counting those before
 // it; without a trace the loop counts them (StepCount).
-template <bool Traced>
+template <Memory Mem, bool Traced>
 inline Stop next(Cpu& c, Host& host, const Handler* handlers) {
   uint16_t at = c.pc;  // even (see even_pc)
-  uint16_t op = rd16(c, at);
+  uint16_t op = rd16<Mem>(c, at);
   c.pc = uint16_t(at + 2);
   if constexpr (Traced) {
     settle_status(c);
@@ -85,11 +75,12 @@ class StepCount {
 // even, and running begins by clearing it where an embedder set it.
 inline void even_pc(Cpu& c) { c.pc = uint16_t(c.pc & 0xFFFE); }
 
-template <bool Traced>
-Stop step(Cpu& c, Host& host, const Handler* handlers) {
+template <Memory Mem, bool Traced>
+Stop step(Cpu& c, Host& host) {
+  const Handler* handlers = handler_table<Mem>();
   even_pc(c);
   if constexpr (!Traced) ++c.steps;  // with a trace, next() and left_by_x() count
-  Stop s = c.x_pending ? left_by_x<Traced>(c, host, handlers) : next<Traced>(c, host, handlers);
+  Stop s = c.x_pending ? left_by_x<Traced>(c, host, handlers) : next<Mem, Traced>(c, host, handlers);
   settle_status(c);
   return s == X_LEFT ? Stop::Running : s;
 }
@@ -100,7 +91,7 @@ Stop step(Cpu& c, Host& host, const Handler* handlers) {
 // host's registers to itself.
 template <bool Traced>
 [[gnu::noinline]] Stop run(Cpu& c, Host& host, uint64_t max_steps) {
-  const Handler* handlers = handler_table();
+  const Handler* handlers = handler_table<Memory::Plain>();
   even_pc(c);
   uint64_t left = max_steps;
   StepCount<Traced> count(c, left);
@@ -111,7 +102,7 @@ template <bool Traced>
       s = left_by_x<Traced>(c, host, handlers);
     } else {
       do {
-        s = next<Traced>(c, host, handlers);
+        s = next<Memory::Plain, Traced>(c, host, handlers);
       } while (--left != 0 && s == Stop::Running);
     }
     if (s != Stop::Running && s != X_LEFT) return s;
@@ -125,7 +116,7 @@ template <bool Traced>
 // processor's loop stays as it is.
 template <bool Traced>
 [[gnu::noinline]] Stop run_machine(Cpu& c, Host& host, uint64_t max_steps) {
-  const Handler* handlers = handler_table();
+  const Handler* handlers = handler_table<Memory::Machine>();
   even_pc(c);
   uint64_t left = max_steps;
   StepCount<Traced> count(c, left);
@@ -137,7 +128,7 @@ template <bool Traced>
     } else {
       if (c.pc < c.exec_floor) [[unlikely]] return c.bus->below_floor(c);
       --left;
-      s = next<Traced>(c, host, handlers);
+      s = next<Memory::Machine, Traced>(c, host, handlers);
     }
     if (s != Stop::Running && s != X_LEFT) return s;
     if (c.cycles >= c.cycle_limit) [[unlikely]] {
@@ -152,8 +143,9 @@ template <bool Traced>
 }  // namespace detail
 
 Stop Cpu::step(Host& host) {
-  const detail::Handler* handlers = detail::handler_table();
-  return trace ? detail::step<true>(*this, host, handlers) : detail::step<false>(*this, host, handlers);
+  using detail::Memory;
+  if (bus) return trace ? detail::step<Memory::Machine, true>(*this, host) : detail::step<Memory::Machine, false>(*this, host);
+  return trace ? detail::step<Memory::Plain, true>(*this, host) : detail::step<Memory::Plain, false>(*this, host);
 }
 
 Stop Cpu::run(Host& host, uint64_t max_steps) {

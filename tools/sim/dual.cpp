@@ -49,39 +49,43 @@ inline bool operate(Cpu& c, U s, U d, U& r) {
 // and bits 5..4 (source mode), as Form = opcode bits 15..10 << 2 | bits 5..4.
 // The source's address is formed and its operand read before the
 // destination's address, as the processor does.
-template <unsigned Form>
+template <Memory Mem, unsigned Form>
 Stop dual(Cpu& c, Host&, uint16_t op, uint16_t) {
   constexpr unsigned kind = Form >> 5, dmode = (Form >> 2) & 3, smode = Form & 3;
   constexpr bool byte = Form & 0x10;
   c.cycles += timing::dual + address_cycles(smode, byte) + address_cycles(dmode, byte);
-  uint16_t sa = operand_address<smode, byte>(c, source_reg(op));
+  uint16_t sa = operand_address<Mem, smode, byte>(c, source_reg(op));
   if constexpr (byte) {
-    uint8_t s = rd8(c, sa);
-    uint16_t da = operand_address<dmode, byte>(c, dest_reg(op));
+    uint8_t s = rd8<Mem>(c, sa);
+    uint16_t da = operand_address<Mem, dmode, byte>(c, dest_reg(op));
     uint8_t r = 0;
-    if (operate<kind, uint8_t>(c, s, rd8(c, da), r)) wr8(c, da, r);
+    if (operate<kind, uint8_t>(c, s, rd8<Mem>(c, da), r)) wr8<Mem>(c, da, r);
   } else {
-    uint16_t s = rd16(c, sa);
-    uint16_t da = operand_address<dmode, byte>(c, dest_reg(op));
+    uint16_t s = rd16<Mem>(c, sa);
+    uint16_t da = operand_address<Mem, dmode, byte>(c, dest_reg(op));
     uint16_t r = 0;
-    if (operate<kind, uint16_t>(c, s, rd16(c, da), r)) wr16(c, da, r);
+    if (operate<kind, uint16_t>(c, s, rd16<Mem>(c, da), r)) wr16<Mem>(c, da, r);
   }
   return Stop::Running;
 }
 
 // The forms of operations 2..7: Form 64..255.
 constexpr unsigned first_form = SZC << 5;
-template <size_t... I>
+template <Memory Mem, size_t... I>
 constexpr std::array<Handler, sizeof...(I)> forms(std::index_sequence<I...>) {
-  return {&dual<first_form + I>...};
+  return {&dual<Mem, first_form + I>...};
 }
 
 }  // namespace
 
+template <Memory Mem>
 Handler decode_dual(uint16_t op) {
-  static constexpr auto handlers = forms(std::make_index_sequence<256 - first_form>{});
+  static constexpr auto handlers = forms<Mem>(std::make_index_sequence<256 - first_form>{});
   unsigned form = unsigned(op >> 10) << 2 | source_mode(op);
   return handlers[form - first_form];
 }
+
+template Handler decode_dual<Memory::Plain>(uint16_t);
+template Handler decode_dual<Memory::Machine>(uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -21,9 +21,15 @@
 namespace mz7::sim::detail {
 
 // ---- memory -------------------------------------------------------------
-// Every access of the processor to memory goes through these four. Each
-// adds its page's wait states (0 on the bare processor); the pages that a
-// machine marks slow go to its bus, plain RAM straight to the array.
+// Every access of the processor to memory goes through rd16, wr16, rd8 and
+// wr8. Which memory they see is a template argument of every handler, so
+// that the bare processor, all RAM, pays nothing for the machines:
+enum class Memory {
+  Plain,    // the array alone, no wait states (Cpu::bus not set)
+  Machine,  // each access adds its page's wait states, and the pages that
+            // the machine marks slow go to its bus (Cpu::bus set)
+};
+
 // A word is stored high byte first; it is moved as one host word, turned
 // round on a little-endian host.
 inline uint16_t big_endian(uint16_t w) {
@@ -36,37 +42,50 @@ inline uint16_t peek16(const Cpu& c, uint16_t addr) {
   std::memcpy(&w, &c.mem[addr & 0xFFFE], sizeof w);
   return big_endian(w);
 }
+template <Memory Mem>
 inline uint16_t rd16(Cpu& c, uint16_t addr) {
-  unsigned page = addr >> 8;
-  c.cycles += c.page_wait[page];
-  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_word(c, uint16_t(addr & 0xFFFE));
+  if constexpr (Mem == Memory::Machine) {
+    unsigned page = addr >> 8;
+    c.cycles += c.page_wait[page];
+    if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_word(c, uint16_t(addr & 0xFFFE));
+  }
   return peek16(c, addr);
 }
+template <Memory Mem>
 inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
-  unsigned page = addr >> 8;
-  c.cycles += c.page_wait[page];
-  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_word(c, uint16_t(addr & 0xFFFE), v);
+  if constexpr (Mem == Memory::Machine) {
+    unsigned page = addr >> 8;
+    c.cycles += c.page_wait[page];
+    if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_word(c, uint16_t(addr & 0xFFFE), v);
+  }
   uint16_t w = big_endian(v);
   std::memcpy(&c.mem[addr & 0xFFFE], &w, sizeof w);
 }
+template <Memory Mem>
 inline uint8_t rd8(Cpu& c, uint16_t addr) {
-  unsigned page = addr >> 8;
-  c.cycles += c.page_wait[page];
-  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_byte(c, addr);
+  if constexpr (Mem == Memory::Machine) {
+    unsigned page = addr >> 8;
+    c.cycles += c.page_wait[page];
+    if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_byte(c, addr);
+  }
   return c.mem[addr];
 }
+template <Memory Mem>
 inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
-  unsigned page = addr >> 8;
-  c.cycles += c.page_wait[page];
-  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_byte(c, addr, v);
+  if constexpr (Mem == Memory::Machine) {
+    unsigned page = addr >> 8;
+    c.cycles += c.page_wait[page];
+    if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_byte(c, addr, v);
+  }
   c.mem[addr] = v;
 }
 
 inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * n); }
+template <Memory Mem>
 inline uint16_t fetch(Cpu& c) {
   uint16_t a = uint16_t(c.pc & 0xFFFE);
   c.pc = uint16_t(a + 2);
-  return rd16(c, a);
+  return rd16<Mem>(c, a);
 }
 
 // ---- handlers -------------------------------------------------------------
@@ -82,16 +101,19 @@ using Handler = Stop (*)(Cpu& c, Host& host, uint16_t op, uint16_t at);
 constexpr Stop X_LEFT = static_cast<Stop>(-1);
 
 // The handler of each of the 65,536 opcode words.
+template <Memory Mem>
 const Handler* handler_table();
 
 // Each group's decoder gives the handler of an opcode of its range.
-Handler decode_dual(uint16_t op);           // >4000..>FFFF
-Handler decode_dual_register(uint16_t op);  // >2000..>3FFF
-Handler decode_jump_cru(uint16_t op);       // >1000..>1FFF
-Handler decode_shift(uint16_t op);          // >0800..>0BFF
-Handler decode_single(uint16_t op);         // >0400..>07FF
-Handler decode_immediate(uint16_t op);      // >0200..>03FF
+template <Memory Mem> Handler decode_dual(uint16_t op);           // >4000..>FFFF
+template <Memory Mem> Handler decode_dual_register(uint16_t op);  // >2000..>3FFF
+template <Memory Mem> Handler decode_jump_cru(uint16_t op);       // >1000..>1FFF
+template <Memory Mem> Handler decode_shift(uint16_t op);          // >0800..>0BFF
+template <Memory Mem> Handler decode_single(uint16_t op);         // >0400..>07FF
+template <Memory Mem> Handler decode_immediate(uint16_t op);      // >0200..>03FF
 Stop illegal(Cpu& c, Host& host, uint16_t op, uint16_t at);
+
+// (The .cpp file that defines each template of Memory makes it for both.)
 
 // ---- operands ---------------------------------------------------------------
 // General operand address modes (the T fields of the opcode).
@@ -109,26 +131,36 @@ constexpr uint64_t address_cycles(unsigned mode, bool byte) {
 
 // Effective address of a general operand in mode M with register field r;
 // the cycles are the caller's (address_cycles).
-template <unsigned M, bool Byte>
+template <Memory Mem, unsigned M, bool Byte>
 inline uint16_t operand_address(Cpu& c, unsigned r) {
   uint16_t ra = reg_addr(c, r);
   if constexpr (M == REGISTER) {
     return ra;
   } else if constexpr (M == INDIRECT) {
-    return rd16(c, ra);
+    return rd16<Mem>(c, ra);
   } else if constexpr (M == SYMBOLIC) {
-    uint16_t a = fetch(c);
-    return r ? uint16_t(a + rd16(c, ra)) : a;
+    uint16_t a = fetch<Mem>(c);
+    return r ? uint16_t(a + rd16<Mem>(c, ra)) : a;
   } else {
-    uint16_t a = rd16(c, ra);
-    wr16(c, ra, uint16_t(a + (Byte ? 1 : 2)));
+    uint16_t a = rd16<Mem>(c, ra);
+    wr16<Mem>(c, ra, uint16_t(a + (Byte ? 1 : 2)));
     return a;
   }
 }
 
 // The same with the mode known only when running, cycles included: for
 // the few instructions whose operand size is decided by a count (LDCR, STCR).
-uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte);
+template <Memory Mem>
+uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte) {
+  c.cycles += address_cycles(mode, byte);
+  switch (mode) {
+    case REGISTER: return reg_addr(c, r);
+    case INDIRECT: return operand_address<Mem, INDIRECT, false>(c, r);
+    case SYMBOLIC: return operand_address<Mem, SYMBOLIC, false>(c, r);
+    default:
+      return byte ? operand_address<Mem, AUTOINC, true>(c, r) : operand_address<Mem, AUTOINC, false>(c, r);
+  }
+}
 
 // Source operand fields of an opcode (bits 10..15) and destination or
 // register field (bits 6..9).
@@ -246,16 +278,18 @@ std::string hex4(uint16_t v);  // ">1A2B"
 // ---- shared by several groups ---------------------------------------------
 // The CRU instructions (cru.cpp): LDCR and STCR, and the single-bit SBO,
 // SBZ and TB of the jumps' format.
-Stop ldcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
-Stop stcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
-Stop sbo(Cpu& c, Host& host, uint16_t op, uint16_t at);
-Stop sbz(Cpu& c, Host& host, uint16_t op, uint16_t at);
-Stop tb(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop ldcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop stcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop sbo(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop sbz(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop tb(Cpu& c, Host& host, uint16_t op, uint16_t at);
 
 // Context switches (BLWP, XOP, interrupts alike): the new WP and PC, with
 // the old WP, PC and ST saved in the new R13, R14, R15.
+template <Memory Mem>
 void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc);
 // XOP 15: the host service in R0 with R1 as its operand.
+template <Memory Mem>
 Stop trap(Cpu& c, Host& host, uint16_t at);
 
 }  // namespace mz7::sim::detail

@@ -24,10 +24,10 @@ constexpr uint64_t cycles(unsigned kind) {
 
 // LI AI ANDI ORI CI: the register is read before the result is written,
 // even by LI, as the processor does.
-template <unsigned K>
+template <Memory Mem, unsigned K>
 inline void register_immediate(Cpu& c, uint16_t ra) {
-  uint16_t imm = fetch(c);
-  uint16_t v = rd16(c, ra), r = 0;
+  uint16_t imm = fetch<Mem>(c);
+  uint16_t v = rd16<Mem>(c, ra), r = 0;
   if constexpr (K == CI) {
     set_status(c, ST_CMP, compare<uint16_t>(v, imm));
     return;
@@ -41,14 +41,15 @@ inline void register_immediate(Cpu& c, uint16_t ra) {
   } else {
     r = uint16_t(v | imm);
   }
-  wr16(c, ra, r);
+  wr16<Mem>(c, ra, r);
   set_status_vs_zero(c, r);
 }
 
+template <Memory Mem>
 inline void rtwp(Cpu& c) {
-  uint16_t st = rd16(c, reg_addr(c, 15));
-  uint16_t pc = rd16(c, reg_addr(c, 14));
-  uint16_t wp = rd16(c, reg_addr(c, 13));
+  uint16_t st = rd16<Mem>(c, reg_addr(c, 15));
+  uint16_t pc = rd16<Mem>(c, reg_addr(c, 14));
+  uint16_t wp = rd16<Mem>(c, reg_addr(c, 13));
   c.st = uint16_t(st & ST_IMPLEMENTED);
   c.cmp_value = Cpu::cmp_none;
   c.carry_value = 0;
@@ -56,20 +57,20 @@ inline void rtwp(Cpu& c) {
   c.wp = uint16_t(wp & 0xFFFE);
 }
 
-template <unsigned K>
+template <Memory Mem, unsigned K>
 Stop immediate(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   c.cycles += cycles(K);
   uint16_t ra = reg_addr(c, source_reg(op));
   if constexpr (K <= CI) {
-    register_immediate<K>(c, ra);
+    register_immediate<Mem, K>(c, ra);
   } else if constexpr (K == STWP) {
-    wr16(c, ra, c.wp);
+    wr16<Mem>(c, ra, c.wp);
   } else if constexpr (K == STST) {
-    wr16(c, ra, status(c));
+    wr16<Mem>(c, ra, status(c));
   } else if constexpr (K == LWPI) {
-    c.wp = uint16_t(fetch(c) & 0xFFFE);
+    c.wp = uint16_t(fetch<Mem>(c) & 0xFFFE);
   } else if constexpr (K == LIMI) {
-    set_status(c, ST_MASK, fetch(c) & ST_MASK);
+    set_status(c, ST_MASK, fetch<Mem>(c) & ST_MASK);
   } else if constexpr (K == UNUSED) {  // >0320..>033F
     return illegal(c, host, op, at);
   } else if constexpr (K == IDLE) {
@@ -78,21 +79,25 @@ Stop immediate(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   } else if constexpr (K == RSET) {
     set_status(c, ST_MASK, 0);
   } else if constexpr (K == RTWP) {
-    rtwp(c);
+    rtwp<Mem>(c);
   }  // CKON CKOF LREX do nothing here
   return Stop::Running;
 }
 
-template <size_t... I>
+template <Memory Mem, size_t... I>
 constexpr std::array<Handler, sizeof...(I)> kinds(std::index_sequence<I...>) {
-  return {&immediate<I>...};
+  return {&immediate<Mem, I>...};
 }
 
 }  // namespace
 
+template <Memory Mem>
 Handler decode_immediate(uint16_t op) {
-  static constexpr auto handlers = kinds(std::make_index_sequence<KINDS>{});
+  static constexpr auto handlers = kinds<Mem>(std::make_index_sequence<KINDS>{});
   return handlers[(op >> 5) & 15];
 }
+
+template Handler decode_immediate<Memory::Plain>(uint16_t);
+template Handler decode_immediate<Memory::Machine>(uint16_t);
 
 }  // namespace mz7::sim::detail
