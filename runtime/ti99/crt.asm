@@ -20,6 +20,7 @@
 * Interrupts stay off (LIMI 0) for the whole run.
         DEF     C$STRT,C$FAIL,C$SOVF,EXIT,C$HEX
         REF     MAIN,C$CALR,C$RETN,C$CALL,C$TEXT,C$PSTR,C$PUTC,C$COL,C$KEY
+        REF     C$SCAN
 *
 * C$STRT: the entry of the program. Sets up the machine and the
 * registers, clears the screen, calls MAIN with no arguments and ends the
@@ -51,18 +52,22 @@ EXIT    MOV     @2(R14),R1
 *
 * ENDRUN: ends the run with the status in R1. The status goes to >83C2
 * and then the marker to >83C0, where a machine model or a debugger finds
-* them. On the machine the output stays on the screen under a "press any
-* key" line until a key is pressed; then BLWP @>0000 resets the console
-* to its title screen.
+* them (the machine model ends the run at the next read of the keyboard).
+* On the machine the output stays on the screen: once no key is down, a
+* "press any key" line waits for a key, and BLWP @>0000 then resets the
+* console to its title screen.
 ENDRUN  MOV     R1,@>83C2
         LI      R0,>4D37
         MOV     R0,@>83C0
+ENDRN1  BL      @C$SCAN
+        MOV     R3,R3
+        JNE     ENDRN1
         BL      @FRESH
         LI      R3,PRESS
         BL      @C$PSTR
-ENDRN1  BL      @C$KEY
+ENDRN2  BL      @C$KEY
         MOV     R1,R1
-        JEQ     ENDRN1
+        JEQ     ENDRN2
         BLWP    @>0000
 *
 * FRESH: a new line unless the cursor is at the start of one.
@@ -76,16 +81,22 @@ FRESH1  B       *R11
 * R3.
 C$SOVF  LI      R2,OVFMSG
 *
-* C$FAIL: writes the NUL-terminated text at R2 on the screen, followed by
+* C$FAIL: writes the NUL-terminated text at R2 on the screen (without its
+* line feeds: the shared modules' messages end with one), followed by
 * " at >" and R3 in hexadecimal, the address of the failing instruction,
 * on a line of its own, and ends the run with status 255. Reached with B,
 * never returns.
 C$FAIL  MOV     R3,R8
         MOV     R2,R6
         BL      @FRESH
-        MOV     R6,R3
-        BL      @C$PSTR
-        LI      R3,ATMSG
+FAIL1   MOVB    *R6+,R1
+        JEQ     FAIL2
+        SRL     R1,8
+        CI      R1,10
+        JEQ     FAIL1
+        BL      @C$PUTC
+        JMP     FAIL1
+FAIL2   LI      R3,ATMSG
         BL      @C$PSTR
         MOV     R8,R3
         BL      @C$HEX

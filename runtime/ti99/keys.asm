@@ -10,16 +10,19 @@
 * DEL 3, INS 4, ERASE 7, CLEAR 2, BEGIN 14, PROC'D 16, AID 1, REDO 6,
 * BACK 15. Other combinations give nothing, and the key is ignored.
 *
-* Debouncing: a key counts once, when it goes down. It counts as
-* released only when KUP scans in a row have not seen it, so a contact
-* that bounces does not count twice; the waiting loops pause between
-* scans so that those scans span some milliseconds.
+* Debouncing: a key counts once, when two scans in a row have seen it
+* down with the same character. It counts as released only when KUP
+* scans in a row have not seen it, so a contact that bounces does not
+* count twice; the waiting loops pause between scans so that those scans
+* span some milliseconds.
         DEF     GETCHA,GETS,POLL,C$KEY,C$SCAN
         REF     C$CALR,C$PUTC,C$CUON,C$CUOF,C$ROW,C$COL,C$WID,C$VWA
 *
 KUP     EQU     4
 LASTK   DATA    0
 UPCNT   DATA    0
+PREVK   DATA    0
+PREVC   DATA    0
 *
 * GETCHA(): waits for a key, showing the cursor meanwhile, and returns its
 * character (without writing it).
@@ -126,30 +129,44 @@ WAITK2  DEC     R7
         MOV     *R14+,R11
         B       *R11
 *
-* C$KEY: one scan, debounced: R1 = the character of a key that went down
-* since the last scan, 0 when none did. R3 = the key now down and R2
-* its character, as C$SCAN gives them. Uses R0..R5.
+* C$KEY: one scan, debounced: R1 = the character of a key that went down,
+* 0 when none did. A key counts when two scans in a row agree on it and
+* its character (so a modifier seen a scan late does not give the plain
+* character), and only once until it has been released. R3 = the key now
+* down and R2 its character, as C$SCAN gives them. Uses R0..R5.
 C$KEY   DECT    R14
         MOV     R11,*R14
         BL      @C$SCAN
         MOV     *R14+,R11
         MOV     R1,R2
-        MOV     @LASTK,R0
-        JEQ     KEY2
-        C       R3,R0
+        CLR     R0
+        C       R3,@PREVK
         JNE     KEY1
+        C       R1,@PREVC
+        JNE     KEY1
+        SETO    R0
+KEY1    MOV     R3,@PREVK
+        MOV     R1,@PREVC
+        CLR     R1
+        MOV     @LASTK,R4
+        JEQ     KEY3
+        C       R3,R4
+        JNE     KEY2
         CLR     @UPCNT
-        CLR     R1
         B       *R11
-KEY1    INC     @UPCNT
-        MOV     @UPCNT,R0
-        CI      R0,KUP
-        JHE     KEY2
-        CLR     R1
-        B       *R11
-KEY2    CLR     @UPCNT
+KEY2    INC     @UPCNT
+        MOV     @UPCNT,R4
+        CI      R4,KUP
+        JL      KEY4
+        CLR     @LASTK
+KEY3    MOV     R3,R3
+        JEQ     KEY4
+        MOV     R0,R0
+        JEQ     KEY4
         MOV     R3,@LASTK
-        B       *R11
+        CLR     @UPCNT
+        MOV     R2,R1
+KEY4    B       *R11
 *
 * C$SCAN: reads the keyboard once. R3 = the key down, as column * 8 +
 * row + 1, or 0 when none is; R1 = its character, 0 for none. Uses

@@ -298,38 +298,53 @@ class Compiler {
   unsigned char* lsym(Lval& lval);
   bool room_to_nest();
   // A level one deeper in the nesting, as long as there is room for it:
-  // the operand of a prefix operator, the right operand of "*".
+  // the operand of a prefix operator.
   template <Heir heir>
   int nested(Lval& lval) {
     if (!room_to_nest()) return 0;
     Nesting n(ex.depth);
     return (this->*heir)(lval);
   }
-  int heir1a(Lval& lval);
-  int heir1b(Lval& lval);
-  // The next level is a template argument: a direct call, which the
-  // compiler may inline, instead of one through a pointer per operand.
-  template <Heir heir>
-  int dolog(const char* symb, const char* opcode, const char* dropop, const char* endop,
-            Lval& lval);
+  // The binary operator levels, loosest first, and how an operator's code
+  // combines its operands (see expr/binary.cpp).
+  enum class Level : unsigned char {
+    OR, AND, BIT_OR, BIT_XOR, BIT_AND, EQUALITY, RELATION, SHIFT, ADDITIVE, TERM, UNARY
+  };
+  enum class Combine : unsigned char {
+    TEST,      // "||", "&&": a test and a jump at every operand
+    LINES,     // instruction lines on *R14+ and R8
+    CALL,      // a run-time routine
+    COMPARE,   // a run-time routine, unsigned for pointers
+    ADD, SUBTRACT, MULTIPLY,
+  };
+  struct CodeLine {
+    const char* mnemonic;
+    const char* with_r;
+    const char* bare;
+  };
+  struct BinaryCode {
+    const char* routine = nullptr;           // CALL, COMPARE
+    const char* unsigned_routine = nullptr;  // COMPARE
+    const char* jump = nullptr;              // TEST: skips the jump to the drop label
+    const char* end = nullptr;               // TEST: the value when no operand decided
+    const char* drop = nullptr;              // TEST: the value at the drop label
+    CodeLine lines[2] = {};                  // LINES
+    int count = 0;
+  };
+  struct BinaryOp {
+    std::string_view text;
+    Level level;
+    Level right;  // the loosest level the right operand holds
+    Combine how;
+    BinaryCode code;
+  };
+  const BinaryOp* binary_op();
+  int binary(Lval& lval, Level min);
+  int chain(const BinaryOp& first, Lval& lval, int k);
+  int right_operand(const BinaryOp& op, Lval& lval2);
+  void combine(const BinaryOp& op, Lval& lval, Lval& lval2);
+  int logical_chain(const BinaryOp& op, Lval& lval, int k);
   void droptst(int k, const char* opcode, int16_t label, Lval& lval);
-  template <Heir heir>
-  void operand(Lval& lval2);
-  struct Combine;
-  template <Heir next>
-  int bitlevel(Lval& lval, const char* op, const char* twin, const Combine* code,
-               int lines);
-  template <Heir next>
-  int calllevel(Lval& lval, const char* op1, const char* routine1, const char* op2,
-                const char* routine2);
-  int heir2(Lval& lval);
-  int heir3(Lval& lval);
-  int heir4(Lval& lval);
-  int heir5(Lval& lval);
-  int heir6(Lval& lval);
-  int heir7(Lval& lval);
-  int heir8(Lval& lval);
-  int heir9(Lval& lval);
   int heir10(Lval& lval);
   int prefix(Lval& lval);
   int heir11(Lval& lval);

@@ -29,7 +29,7 @@ void Compiler::expression() {
 int Compiler::heir1(Lval& lval) {
   if (!room_to_nest()) return 0;
   Nesting n(ex.depth);
-  int k = heir1a(lval);
+  int k = binary(lval, Level::OR);
   if (match("?")) {
     if (k) rvalue(lval);
     condexp();

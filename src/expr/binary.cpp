@@ -1,41 +1,173 @@
-// The binary operator levels: the logical chains "||" and "&&", and the
-// levels from "|" down to "*", "/" and "%". The left operand waits on the
+// The binary operators, from the logical chains "||" and "&&" down to "*",
+// "/" and "%": one routine climbs the levels, driven by a table that gives
+// each operator its level, the level its right operand is read at, and
+// the code that combines the two operands. The left operand waits on the
 // stack while the right one is computed into R8.
 #include "common/compiler.h"
 
 namespace mz7 {
 
-int Compiler::heir1a(Lval& lval) {
-  return dolog<&Compiler::heir1b>("||", "JEQ", "MOV 15,8", "S 8,8", lval);
-}
+namespace {
 
-int Compiler::heir1b(Lval& lval) {
-  return dolog<&Compiler::heir2>("&&", "JNE", "S 8, 8", "MOV 15,8", lval);
-}
+using Op = Compiler::BinaryOp;
+using Level = Compiler::Level;
+using How = Compiler::Combine;
 
-// chain: operand {symb operand}; leaves at the first deciding operand
-template <Compiler::Heir heir>
-int Compiler::dolog(const char* symb, const char* opcode, const char* dropop, const char* endop,
-                    Lval& lval) {
-  int hit = 0;
-  int16_t droplab = 0;
-  int k;
-  for (;;) {
-    k = (this->*heir)(lval);
-    if (!match(symb)) break;
-    if (!hit) {
-      hit = 1;
-      droplab = getlabel();
-    }
-    droptst(k, opcode, droplab, lval);
+// Loosest first. A level's right operand holds only tighter operators,
+// except after "*": a term there, so that a * b / c is a * (b / c); after
+// "/" and "%" a unary expression.
+constexpr Op OR_OP = {"||", Level::OR, Level::AND, How::TEST, {.jump = "JEQ", .end = "S 8,8", .drop = "MOV 15,8"}};
+constexpr Op AND_OP = {"&&", Level::AND, Level::BIT_OR, How::TEST, {.jump = "JNE", .end = "MOV 15,8", .drop = "S 8, 8"}};
+constexpr Op BIT_OR_OP = {"|", Level::BIT_OR, Level::BIT_XOR, How::LINES, {.lines = {{"SOC", "*R14+, R8", "*14+, 8"}}, .count = 1}};
+constexpr Op BIT_XOR_OP = {"^", Level::BIT_XOR, Level::BIT_AND, How::LINES, {.lines = {{"XOR", "*R14+, R8", "*14+, 8"}}, .count = 1}};
+// The complemented left operand clears bits.
+constexpr Op BIT_AND_OP = {"&", Level::BIT_AND, Level::EQUALITY, How::LINES, {.lines = {{"INV", "*R14", "*14"}, {"SZC", "*R14+, R8", "*14+, 8"}}, .count = 2}};
+constexpr Op EQ_OP = {"==", Level::EQUALITY, Level::RELATION, How::CALL, {.routine = "EQ"}};
+constexpr Op NE_OP = {"!=", Level::EQUALITY, Level::RELATION, How::CALL, {.routine = "NE"}};
+// Comparisons involving a pointer are unsigned.
+constexpr Op LE_OP = {"<=", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "LE", .unsigned_routine = "ULE"}};
+constexpr Op GE_OP = {">=", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "GE", .unsigned_routine = "UGE"}};
+constexpr Op LT_OP = {"<", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "LT", .unsigned_routine = "ULT"}};
+constexpr Op GT_OP = {">", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "GT", .unsigned_routine = "UGT"}};
+constexpr Op ASR_OP = {">>", Level::SHIFT, Level::ADDITIVE, How::CALL, {.routine = "ASR"}};
+constexpr Op ASL_OP = {"<<", Level::SHIFT, Level::ADDITIVE, How::CALL, {.routine = "ASL"}};
+constexpr Op ADD_OP = {"+", Level::ADDITIVE, Level::TERM, How::ADD, {}};
+constexpr Op SUB_OP = {"-", Level::ADDITIVE, Level::TERM, How::SUBTRACT, {}};
+constexpr Op MUL_OP = {"*", Level::TERM, Level::TERM, How::MULTIPLY, {}};
+constexpr Op DIV_OP = {"/", Level::TERM, Level::UNARY, How::CALL, {.routine = "DIV"}};
+constexpr Op REM_OP = {"%", Level::TERM, Level::UNARY, How::CALL, {.routine = "REM"}};
+
+}  // namespace
+
+// The binary operator at the cursor, after white space, or none. A
+// character that begins a longer operator is taken as that one: "|" of
+// "||", "<" of "<<" and "<=".
+const Compiler::BinaryOp* Compiler::binary_op() {
+  blanks();
+  int c = cur_ch();
+  int d = c ? sc.line[sc.lptr + 1] : 0;
+  switch (c) {
+    case '|': return d == '|' ? &OR_OP : &BIT_OR_OP;
+    case '&': return d == '&' ? &AND_OP : &BIT_AND_OP;
+    case '^': return &BIT_XOR_OP;
+    case '=': return d == '=' ? &EQ_OP : nullptr;
+    case '!': return d == '=' ? &NE_OP : nullptr;
+    case '<': return d == '=' ? &LE_OP : d == '<' ? &ASL_OP : &LT_OP;
+    case '>': return d == '=' ? &GE_OP : d == '>' ? &ASR_OP : &GT_OP;
+    case '+': return &ADD_OP;
+    case '-': return &SUB_OP;
+    case '*': return &MUL_OP;
+    case '/': return &DIV_OP;
+    case '%': return &REM_OP;
+    default: return nullptr;
   }
-  if (!hit) return k;
-  droptst(k, opcode, droplab, lval);
-  ol(endop);
+}
+
+// expression at level min: unary {op expression}, for the operators of
+// level min and tighter. Each operator met begins the chain of its level;
+// the chain ends at a looser one, which the loop then takes on.
+int Compiler::binary(Lval& lval, Level min) {
+  int k = heir10(lval);
+  for (;;) {
+    const BinaryOp* op = binary_op();
+    if (!op || op->level < min) return k;
+    k = op->how == Combine::TEST ? logical_chain(*op, lval, k) : chain(*op, lval, k);
+  }
+}
+
+// chain: operand {op operand} for the operators of one level. One
+// descriptor serves every right operand of the chain: after an error a
+// field that no construct set still holds what the previous operand left.
+int Compiler::chain(const BinaryOp& first, Lval& lval, int k) {
+  if (k) rvalue(lval);
+  Lval lval2;
+  const BinaryOp* op = &first;
+  do {
+    take(static_cast<int>(op->text.size()));
+    push();
+    if (right_operand(*op, lval2)) rvalue(lval2);
+    combine(*op, lval, lval2);
+    op = binary_op();
+  } while (op && op->level == first.level);
+  return 0;
+}
+
+// The right operand into R8; after "*" it is a level deeper in the nesting.
+int Compiler::right_operand(const BinaryOp& op, Lval& lval2) {
+  if (op.how != Combine::MULTIPLY) return binary(lval2, op.right);
+  if (!room_to_nest()) return 0;
+  Nesting n(ex.depth);
+  return binary(lval2, op.right);
+}
+
+// Combines the pushed left operand with the right one in R8.
+void Compiler::combine(const BinaryOp& op, Lval& lval, Lval& lval2) {
+  const BinaryCode& code = op.code;
+  switch (op.how) {
+    case Combine::LINES:
+      pop();
+      for (int i = 0; i < code.count; ++i) {
+        instr(code.lines[i].mnemonic, rx(code.lines[i].with_r, code.lines[i].bare));
+        newline();
+      }
+      gen.needst = 0;
+      return;
+    case Combine::CALL:
+      pop();
+      dcall(code.routine);
+      return;
+    case Combine::COMPARE:
+      pop();
+      dcall(ptrchk(lval, lval2) ? code.unsigned_routine : code.routine);
+      return;
+    case Combine::ADD:  // an int pointer on the left scales the right operand
+      if (isword(lval)) doublereg();
+      pop();
+      add();
+      return;
+    case Combine::SUBTRACT:  // two int pointers: the difference in ints
+      if (isword(lval) && !isword(lval2)) doublereg();
+      pop();
+      instr("S", rx("*R14+, R8", "*14+, 8"));
+      newline();
+      instr("NEG", rx("R8", "8"));
+      newline();
+      if (isword(lval) && isword(lval2)) {
+        instr("SRA", rx("R8, 1", "8, 1"));
+        newline();
+      }
+      gen.needst = 0;
+      return;
+    case Combine::MULTIPLY:
+      pop();
+      instr("MPY", rx("*R14+, R8", "*14+, 8"));
+      newline();
+      instr("MOV", rx("R9, R8", "9, 8"));
+      newline();
+      gen.needst = 0;
+      return;
+    case Combine::TEST:
+      return;
+  }
+}
+
+// The chains "||" and "&&": operand {op operand}, leaving at the first
+// operand that decides the value. Every operand is read into lval itself.
+int Compiler::logical_chain(const BinaryOp& op, Lval& lval, int k) {
+  take(static_cast<int>(op.text.size()));
+  int16_t droplab = getlabel();
+  for (;;) {
+    droptst(k, op.code.jump, droplab, lval);
+    k = binary(lval, op.right);
+    if (binary_op() != &op) break;
+    take(static_cast<int>(op.text.size()));
+  }
+  droptst(k, op.code.jump, droplab, lval);
+  ol(op.code.end);
   instr("JMP", "$ + 4");
   newline();
   prlbll(droplab);
-  ol(dropop);
+  ol(op.code.drop);
   gen.needst = 0;
   lval.sym = 0;
   lval.fetch = lval.ptype = UNK;
@@ -51,179 +183,6 @@ void Compiler::droptst(int k, const char* opcode, int16_t label, Lval& lval) {
   instr(opcode, "$ + 6");
   newline();
   jump(label);
-}
-
-// Each level keeps one descriptor for its right operands for the whole
-// call: after an error a word that no construct set still holds what the
-// previous operand left there.
-
-// Pushes the left operand and brings the right one into R8.
-template <Compiler::Heir heir>
-void Compiler::operand(Lval& lval2) {
-  push();
-  if ((this->*heir)(lval2)) rvalue(lval2);
-}
-
-// One line of the code that combines the pushed left operand with R8.
-struct Compiler::Combine {
-  const char* mnemonic;
-  const char* with_r;
-  const char* bare;
-};
-
-// A bitwise level: op {op operand}, where op is not taken when it is the
-// first character of its doubled, looser twin ("||", "&&").
-template <Compiler::Heir next>
-int Compiler::bitlevel(Lval& lval, const char* op, const char* twin,
-                       const Combine* code, int lines) {
-  int k = (this->*next)(lval);
-  blanks();
-  if (!streq(op) || (twin && streq(twin))) return k;
-  if (k) rvalue(lval);
-  Lval lval2;
-  for (;;) {
-    blanks();
-    if ((twin && streq(twin)) || !match(op)) return 0;
-    operand<next>(lval2);
-    pop();
-    for (int i = 0; i < lines; ++i) {
-      instr(code[i].mnemonic, rx(code[i].with_r, code[i].bare));
-      newline();
-    }
-    gen.needst = 0;
-  }
-}
-
-// A level of two operators, each combined by a run-time routine.
-template <Compiler::Heir next>
-int Compiler::calllevel(Lval& lval, const char* op1, const char* routine1,
-                        const char* op2, const char* routine2) {
-  int k = (this->*next)(lval);
-  blanks();
-  if (!streq(op1) && !streq(op2)) return k;
-  if (k) rvalue(lval);
-  Lval lval2;
-  for (;;) {
-    const char* routine;
-    if (match(op1)) routine = routine1;
-    else if (match(op2)) routine = routine2;
-    else return 0;
-    operand<next>(lval2);
-    pop();
-    dcall(routine);
-  }
-}
-
-// or: xor {"|" xor}
-int Compiler::heir2(Lval& lval) {
-  static const Combine code[] = {{"SOC", "*R14+, R8", "*14+, 8"}};
-  return bitlevel<&Compiler::heir3>(lval, "|", "||", code, 1);
-}
-
-// xor: and {"^" and}
-int Compiler::heir3(Lval& lval) {
-  static const Combine code[] = {{"XOR", "*R14+, R8", "*14+, 8"}};
-  return bitlevel<&Compiler::heir4>(lval, "^", nullptr, code, 1);
-}
-
-// and: equality {"&" equality}; the complemented left operand clears bits
-int Compiler::heir4(Lval& lval) {
-  static const Combine code[] = {{"INV", "*R14", "*14"}, {"SZC", "*R14+, R8", "*14+, 8"}};
-  return bitlevel<&Compiler::heir5>(lval, "&", "&&", code, 2);
-}
-
-// equality: relation {("==" | "!=") relation}
-int Compiler::heir5(Lval& lval) {
-  return calllevel<&Compiler::heir6>(lval, "==", "EQ", "!=", "NE");
-}
-
-// relation: shift {("<=" | ">=" | "<" | ">") shift}
-int Compiler::heir6(Lval& lval) {
-  int k = heir7(lval);
-  blanks();
-  if ((!streq("<") && !streq(">")) || streq(">>") || streq("<<")) return k;
-  if (k) rvalue(lval);
-  Lval lval2;
-  for (;;) {
-    int op;
-    if (match("<=")) op = 0;
-    else if (match(">=")) op = 1;
-    else if (streq("<") && !streq("<<")) { inbyte(); op = 2; }
-    else if (streq(">") && !streq(">>")) { inbyte(); op = 3; }
-    else return 0;
-    operand<&Compiler::heir7>(lval2);
-    pop();
-    static const char* const sgn[] = {"LE", "GE", "LT", "GT"};
-    static const char* const uns[] = {"ULE", "UGE", "ULT", "UGT"};
-    dcall(ptrchk(lval, lval2) ? uns[op] : sgn[op]);
-  }
-}
-
-// shift: additive {(">>" | "<<") additive}
-int Compiler::heir7(Lval& lval) {
-  return calllevel<&Compiler::heir8>(lval, ">>", "ASR", "<<", "ASL");
-}
-
-// additive: term {("+" | "-") term}; an int pointer on the left scales
-int Compiler::heir8(Lval& lval) {
-  int k = heir9(lval);
-  blanks();
-  if (cur_ch() != '+' && cur_ch() != '-') return k;
-  if (k) rvalue(lval);
-  Lval lval2;
-  for (;;) {
-    if (match("+")) {
-      operand<&Compiler::heir9>(lval2);
-      if (isword(lval)) doublereg();
-      pop();
-      add();
-    } else if (match("-")) {
-      operand<&Compiler::heir9>(lval2);
-      if (isword(lval) && !isword(lval2)) doublereg();
-      pop();
-      instr("S", rx("*R14+, R8", "*14+, 8"));
-      newline();
-      instr("NEG", rx("R8", "8"));
-      newline();
-      if (isword(lval) && isword(lval2)) {
-        instr("SRA", rx("R8, 1", "8, 1"));
-        newline();
-      }
-      gen.needst = 0;
-    } else {
-      return 0;
-    }
-  }
-}
-
-// term: unary {("*" term) | ("/" | "%") unary}; "*" takes in what follows
-int Compiler::heir9(Lval& lval) {
-  int k = heir10(lval);
-  blanks();
-  if (cur_ch() != '*' && cur_ch() != '/' && cur_ch() != '%') return k;
-  if (k) rvalue(lval);
-  Lval lval2;
-  for (;;) {
-    if (match("*")) {
-      operand<&Compiler::nested<&Compiler::heir9>>(lval2);
-      pop();
-      instr("MPY", rx("*R14+, R8", "*14+, 8"));
-      newline();
-      instr("MOV", rx("R9, R8", "9, 8"));
-      newline();
-      gen.needst = 0;
-    } else if (match("/")) {
-      operand<&Compiler::heir10>(lval2);
-      pop();
-      dcall("DIV");
-    } else if (match("%")) {
-      operand<&Compiler::heir10>(lval2);
-      pop();
-      dcall("REM");
-    } else {
-      return 0;
-    }
-  }
 }
 
 }  // namespace mz7

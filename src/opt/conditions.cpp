@@ -69,8 +69,7 @@ bool test_as_jump(Code& code, int i) {
   Opnd target = jump.a;
   set_op(jump, jumps[0], target);
   for (size_t k = 1; k < jumps.size(); ++k)
-    code.items.insert(code.items.begin() + j + static_cast<long>(k), make_op(jumps[k], target));
-  for (size_t k = 1; k < jumps.size(); ++k) code.items[static_cast<size_t>(j) + k].id = code.next_id++;
+    code.insert(static_cast<size_t>(j) + k, make_op(jumps[k], target));
   return true;
 }
 

@@ -29,7 +29,7 @@ std::string pad_to(std::string s, size_t col) {
 std::string jump_operand(const Code& code, int i, bool* ok) {
   const Item& it = code.items[static_cast<size_t>(i)];
   if (it.a.mode != Mode::Anchor) return opnd_text(it.a, code.rtext);
-  int t = code.index_of(it.a.target);
+  int t = code.anchor_index(it.a.target);
   auto d = t < 0 ? std::nullopt : distance(code, i, t);
   if (!d || *d < -256 || *d > 256 || (*d < 0 && it.op == "B")) {
     *ok = false;
@@ -41,14 +41,8 @@ std::string jump_operand(const Code& code, int i, bool* ok) {
 // Short jumps reach from 128 words back to 127 on from the next word.
 bool in_range(const Code& code, int i) {
   const Item& it = code.items[static_cast<size_t>(i)];
-  if (format_of(it.op) != Fmt::Jump) return true;
-  int t = -1;
-  if (it.a.mode == Mode::Anchor) {
-    t = code.index_of(it.a.target);
-  } else {
-    for (size_t k = 0; k < code.items.size(); ++k)
-      if (code.items[k].kind == Kind::Label && code.items[k].op == it.a.expr) t = static_cast<int>(k);
-  }
+  if (it.fmt != Fmt::Jump) return true;
+  int t = it.a.mode == Mode::Anchor ? code.anchor_index(it.a.target) : code.label_index(it.a.expr);
   if (t < 0) return false;
   auto d = distance(code, i, t);
   return d && *d - 2 >= -256 && *d - 2 <= 254;
@@ -65,7 +59,7 @@ int size_of(const Item& it) {
     case Kind::Op:
       break;
   }
-  Fmt f = format_of(it.op);
+  Fmt f = it.fmt;
   if (f == Fmt::RegImm || f == Fmt::Imm) return 4;
   if (f == Fmt::Jump || f == Fmt::RegCount) return 2;
   return 2 + extra_words(it.a) + extra_words(it.b);
@@ -95,6 +89,7 @@ std::string emit(const Code& code, bool* ok) {
   for (size_t k = 0; k < code.items.size(); ++k) {
     const Item& it = code.items[k];
     int i = static_cast<int>(k);
+    if (it.dead) continue;
     if (it.kind == Kind::Label) {
       if (it.op.empty()) continue;
       out += it.op;
@@ -109,7 +104,7 @@ std::string emit(const Code& code, bool* ok) {
     }
     std::string line = pad_to("      ", 7) + it.op;
     line = pad_to(line, 15);
-    if (format_of(it.op) == Fmt::Jump) {
+    if (it.fmt == Fmt::Jump) {
       line += jump_operand(code, i, ok);
     } else {
       line += opnd_text(it.a, code.rtext);

@@ -2,7 +2,7 @@
 // for a use of a value.
 #include "opt/flow.h"
 
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace mz7::opt {
@@ -121,7 +121,7 @@ Effect effect_of(const Item& it) {
     return e;
   }
   const std::string& op = it.op;
-  Fmt f = format_of(op);
+  Fmt f = it.fmt;
   bool status = true;
   switch (f) {
     case Fmt::Two:
@@ -179,26 +179,93 @@ Effect effect_of(const Item& it) {
 }
 
 int jump_target(const Code& code, const Item& it) {
-  if (it.a.mode == Mode::Anchor) return code.index_of(it.a.target);
+  if (it.a.mode == Mode::Anchor) return code.anchor_index(it.a.target);
   if (it.a.mode != Mode::Label && it.a.mode != Mode::Sym) return -1;
-  for (size_t k = 0; k < code.items.size(); ++k)
-    if (code.items[k].kind == Kind::Label && code.items[k].op == it.a.expr)
-      return static_cast<int>(k);
+  return code.label_index(it.a.expr);
+}
+
+namespace {
+
+// Where jumps lead, from the code's index of its labels.
+class Targets {
+ public:
+  explicit Targets(const Code& code) : code_(code) {}
+  int of(const Item& it) const { return jump_target(code_, it); }
+  int label(const std::string& name) const { return code_.label_index(name); }
+
+ private:
+  const Code& code_;
+};
+
+// The case table after "BL @C$SWCH": "DATA label,value" lines ended by
+// "DATA 0". Adds each label to `to` and returns the item after the table,
+// or -1 when the table is not of that form.
+int switch_table(const Code& code, int k, const Targets& targets, std::vector<int>& to) {
+  for (++k; k < static_cast<int>(code.items.size()); ++k) {
+    const Item& it = code.items[static_cast<size_t>(k)];
+    if (it.kind != Kind::Text) return -1;
+    if (it.raw.empty() || it.raw[0] == '*') continue;
+    size_t d = it.raw.find("DATA");
+    if (d == std::string::npos || it.raw.find_first_not_of(" \t") != d) return -1;
+    std::string rest = it.raw.substr(d + 4);
+    size_t b = rest.find_first_not_of(" \t");
+    if (b == std::string::npos) return -1;
+    rest = rest.substr(b);
+    if (rest == "0") return k + 1;
+    size_t comma = rest.find(',');
+    if (comma == std::string::npos) return -1;
+    int t = targets.label(rest.substr(0, comma));
+    if (t < 0) return -1;
+    to.push_back(t);
+  }
   return -1;
 }
 
+bool is_switch(const Item& it) {
+  return it.kind == Kind::Op && it.op == "BL" && it.a.mode == Mode::Sym && it.a.expr == "C$SWCH";
+}
+
+}  // namespace
+
 bool dead_after(const Code& code, int i, uint32_t what) {
+  Targets targets(code);
   std::vector<std::pair<int, uint32_t>> work{{i + 1, what}};
-  std::set<std::pair<int, uint32_t>> seen;
-  int budget = 20000;
+  if (code.seen.size() < code.items.size()) {
+    code.seen.resize(code.items.size());
+    code.seen_stamp.resize(code.items.size(), 0);
+  }
+  uint32_t stamp = ++code.stamp;
+  auto seen = [&](int k) -> uint32_t& {
+    size_t u = static_cast<size_t>(k);
+    if (code.seen_stamp[u] != stamp) {
+      code.seen_stamp[u] = stamp;
+      code.seen[u] = 0;
+    }
+    return code.seen[u];
+  };
+  int budget = 50000;
   while (!work.empty()) {
     auto [k, need] = work.back();
     work.pop_back();
     for (;;) {
       if (--budget < 0) return false;
       if (k >= static_cast<int>(code.items.size())) return false;  // falls out of the function
-      if (!seen.insert({k, need}).second) break;
+      need &= ~seen(k);
+      if (!need) break;
+      seen(k) |= need;
       const Item& it = code.items[static_cast<size_t>(k)];
+      if (is_switch(it)) {
+        // The dispatch reads R8 and leads to a case or past its table.
+        if (need & bit(8)) return false;
+        std::vector<int> cases;
+        int after = switch_table(code, k, targets, cases);
+        if (after < 0) return false;
+        need &= ~(STATUS | bit(0) | bit(11));
+        if (!need) break;
+        for (int c : cases) work.push_back({c, need});
+        k = after;
+        continue;
+      }
       Effect e = effect_of(it);
       if (!e.known) return false;
       if (e.reads & need) return false;
@@ -210,7 +277,7 @@ bool dead_after(const Code& code, int i, uint32_t what) {
       need &= ~e.writes;
       if (!need) break;
       if (e.flow == Flow::Jump || e.flow == Flow::Branch) {
-        int t = jump_target(code, it);
+        int t = targets.of(it);
         if (t < 0) return false;
         if (e.flow == Flow::Jump) {
           k = t;
@@ -227,7 +294,7 @@ bool dead_after(const Code& code, int i, uint32_t what) {
 bool sets_status_from(const Item& it, int r) {
   if (it.kind != Kind::Op) return false;
   const std::string& op = it.op;
-  Fmt f = format_of(op);
+  Fmt f = it.fmt;
   if (f == Fmt::Two)
     return is_one_of(op, {"MOV", "A", "S", "SOC", "SZC"}) && it.b.is_reg(r);
   if (f == Fmt::SrcReg) return op == "XOR" && it.b.reg == r;

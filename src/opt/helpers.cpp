@@ -30,6 +30,7 @@ int prev_op(const Code& code, int i) {
 void set_op(Item& it, const std::string& op, Opnd a, Opnd b) {
   it.kind = Kind::Op;
   it.op = op;
+  it.fmt = format_of(op);
   it.a = std::move(a);
   it.b = std::move(b);
   it.changed = true;
@@ -41,6 +42,18 @@ Item make_op(const std::string& op, Opnd a, Opnd b) {
   return it;
 }
 
-void erase(Code& code, int i) { code.items.erase(code.items.begin() + i); }
+void erase(Code& code, int i) { code.kill(static_cast<size_t>(i)); }
+
+void Code::compact() {
+  size_t to = 0;
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (items[k].dead) continue;
+    if (to != k) items[to] = std::move(items[k]);
+    ++to;
+  }
+  if (to == items.size()) return;
+  items.resize(to);
+  ++version;
+}
 
 }  // namespace mz7::opt

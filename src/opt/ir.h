@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mz7::opt {
@@ -36,6 +37,10 @@ struct Opnd {
   bool uses_reg(int r) const { return mode != Mode::Sym && mode != Mode::Imm && reg == r; }
 };
 
+// Instruction formats: which operand kinds a mnemonic takes.
+enum class Fmt : uint8_t { Two, SrcReg, One, RegImm, RegCount, Jump, Imm, Reg, NoOpnd, Unknown };
+Fmt format_of(const std::string& op);
+
 enum class Kind : uint8_t {
   Op,     // an instruction
   Label,  // a label on a line of its own, or one made for a "$ + n" target
@@ -46,17 +51,51 @@ struct Item {
   Kind kind = Kind::Text;
   int id = 0;             // stable name of the item while others come and go
   std::string op;         // Op: the mnemonic; Label: the name (empty if made)
+  Fmt fmt = Fmt::Unknown; // Op: the mnemonic's format
   Opnd a, b;
   std::string raw;        // the original line, written back while unchanged
   bool changed = false;   // an Op rewritten: written from its fields
   bool label_inline = false;  // a Label followed on its own line by the next item
   bool call_data = false; // a Text "DATA F" after a call: skipped by flow
+  bool dead = false;      // removed: an empty text until the round ends
 };
 
 struct Code {
   std::vector<Item> items;
   int next_id = 1;
   bool rtext = false;     // registers are written with a leading R
+  // Counts insertions and removals, so that what is worked out from the
+  // positions of items (where each label is) is kept until they move.
+  unsigned version = 0;
+  mutable unsigned labels_version = ~0u;
+  mutable std::unordered_map<std::string, int> label_at;  // name -> index
+  mutable std::unordered_map<int, int> anchor_at;         // made label id -> index
+  // What a search has looked for at each item, valid where the stamp is
+  // the search's own.
+  mutable std::vector<uint32_t> seen, seen_stamp;
+  mutable uint32_t stamp = 0;
+
+  // Inserts an item (with a new id) before index i.
+  void insert(size_t i, Item it) {
+    it.id = next_id++;
+    items.insert(items.begin() + static_cast<long>(i), std::move(it));
+    ++version;
+  }
+  void remove(size_t i) {
+    items.erase(items.begin() + static_cast<long>(i));
+    ++version;
+  }
+  // Removes an item where it is: it stays as an empty text line (which
+  // every rule passes over) until compact() takes it out.
+  void kill(size_t i) {
+    Item& it = items[i];
+    it = Item{};
+    it.dead = true;
+  }
+  void compact();
+  // Index of the label item named `name`, or of the made label `id`; -1.
+  int label_index(const std::string& name) const;
+  int anchor_index(int id) const;
 
   Item& add(Item it) {
     it.id = next_id++;
@@ -66,9 +105,6 @@ struct Code {
   int index_of(int id) const;
 };
 
-// Instruction formats: which operand kinds a mnemonic takes.
-enum class Fmt : uint8_t { Two, SrcReg, One, RegImm, RegCount, Jump, Imm, Reg, NoOpnd, Unknown };
-Fmt format_of(const std::string& op);
 
 // Bytes that an item takes in memory; -1 when the optimiser cannot tell.
 int size_of(const Item& it);

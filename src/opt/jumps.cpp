@@ -24,7 +24,7 @@ bool unconditional(const Item& it) {
 }
 
 bool conditional(const Item& it) {
-  return it.kind == Kind::Op && format_of(it.op) == Fmt::Jump && it.op != "JMP";
+  return it.kind == Kind::Op && it.fmt == Fmt::Jump && it.op != "JMP";
 }
 
 // Whether only labels and comments lie between item i and label item t.
@@ -77,6 +77,7 @@ bool improve_jump(Code& code, int i) {
     int t2 = jump_target(code, at(code, f));
     if (t2 >= 0 && t2 != t && first_op_at(code, t2) != f) {
       const Item& lab = at(code, t2);
+      if (it.op != "B" && !short_reach(code, i, t2)) return false;
       if (it.op == "B") {
         if (lab.op.empty()) return false;
         it.a = Opnd{Mode::Sym, -1, lab.op, -1};
@@ -114,9 +115,7 @@ bool improve_jump(Code& code, int i) {
   for (size_t k = run.size(); k-- > 1;) erase(code, run[k]);
   set_op(at(code, i), inv[0], target);
   for (size_t k = 1; k < inv.size(); ++k) {
-    Item j = make_op(inv[k], target);
-    j.id = code.next_id++;
-    code.items.insert(code.items.begin() + i + static_cast<long>(k), j);
+    code.insert(static_cast<size_t>(i) + k, make_op(inv[k], target));
   }
   return true;
 }
@@ -182,7 +181,7 @@ bool drop_unused_labels(Code& code) {
                   (it.op.empty() ? !anchors.count(it.id)
                                  : internal_label(it.op) && !names.count(it.op));
     if (unused) {
-      code.items.erase(code.items.begin() + static_cast<long>(k));
+      code.remove(k);
       changed = true;
     } else {
       ++k;

@@ -101,7 +101,7 @@ bool fold_address(Code& code, int i) {
     n = next_op(code, n);
   if (n < 0) return false;
   Item& use = at(code, n);
-  Fmt f = format_of(use.op);
+  Fmt f = use.fmt;
   if (f != Fmt::Two && f != Fmt::SrcReg && f != Fmt::One) return false;
   if (use.op == "B" || use.op == "BL") return false;
   bool in_a = use.a.mode == Mode::Ind && use.a.reg == r;
@@ -179,7 +179,7 @@ bool drop_push(Code& code, int i) {
   int consumer = -1;
   while (j >= 0) {
     Item& it = at(code, j);
-    if (pops_stack(it.a) && (format_of(it.op) == Fmt::Two || format_of(it.op) == Fmt::SrcReg) &&
+    if (pops_stack(it.a) && (it.fmt == Fmt::Two || it.fmt == Fmt::SrcReg) &&
         !it.b.uses_reg(14)) {
       consumer = j;
       break;
@@ -209,7 +209,17 @@ bool drop_push(Code& code, int i) {
   if (consumer < 0) return false;
   // A free register for the left operand.
   int t = -1;
+  // "MOV *R14+, u" takes the left operand straight into u when the body
+  // leaves u alone.
+  const Item& pop = at(code, consumer);
+  int into = pop.op == "MOV" && pop.b.mode == Mode::Reg && (bit(pop.b.reg) & SCRATCH) ? pop.b.reg : -1;
+  if (into >= 0) {
+    bool used = false;
+    for (int b : body) used = used || touches(at(code, b), into);
+    if (!used) t = into;
+  }
   for (int cand : {9, 7, 6, 5, 4, 3, 2, 1, 0}) {
+    if (t >= 0) break;
     bool used = touches(at(code, consumer), cand);
     for (int b : body) used = used || touches(at(code, b), cand);
     if (!used && dead_after(code, consumer, bit(cand))) {
@@ -500,6 +510,37 @@ bool shift_by_constant(Code& code, int i) {
   erase(code, j);
   if (pe != i) erase(code, pe);
   erase(code, i);
+  return true;
+}
+
+}  // namespace mz7::opt
+
+namespace mz7::opt {
+
+// A constant in R8 changed by the next instruction: the result loaded at
+// once ("LI R8, 5 / NEG R8" is "LI R8, -5"); both set the status from it.
+bool fold_constant(Code& code, int i) {
+  Item& it = at(code, i);
+  if (!is(it, "LI") || !it.a.is_reg(8)) return false;
+  auto v = number(it.b);
+  int j = next_op(code, i);
+  if (!v || j < 0) return false;
+  const Item& n = at(code, j);
+  int32_t x = *v, r;
+  auto count = [&]() { return n.b.value().value_or(0); };
+  if (n.op == "NEG" && n.a.is_reg(8)) r = -x;
+  else if (n.op == "INV" && n.a.is_reg(8)) r = ~x;
+  else if (n.op == "INC" && n.a.is_reg(8)) r = x + 1;
+  else if (n.op == "INCT" && n.a.is_reg(8)) r = x + 2;
+  else if (n.op == "DEC" && n.a.is_reg(8)) r = x - 1;
+  else if (n.op == "DECT" && n.a.is_reg(8)) r = x - 2;
+  else if (n.op == "AI" && n.a.is_reg(8) && number(n.b)) r = x + *number(n.b);
+  else if (n.op == "A" && n.a.is_reg(8) && n.b.is_reg(8)) r = x * 2;
+  else if (n.op == "SLA" && n.a.is_reg(8) && count() > 0) r = x << count();
+  else return false;
+  it.b = imm(wrap(r));
+  it.changed = true;
+  erase(code, j);
   return true;
 }
 

@@ -24,6 +24,7 @@ using Rule = bool (*)(Code&, int);
 constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
                           drop_push,       fold_operand,   merge_moves,
                           load_constant,   carry_register, late_constant,
+                          fold_constant,
                           simplify_register_ops,           drop_dead_write,
                           improve_jump,    drop_unreachable};
 constexpr int MAX_ROUNDS = 200;
@@ -40,11 +41,13 @@ std::string optimise_function(const std::string& text, bool rtext) {
     for (int i = 0; i < static_cast<int>(code->items.size()); ++i)
       for (Rule r : RULES)
         if (i < static_cast<int>(code->items.size()) && r(*code, i)) changed = true;
+    code->compact();
     if (drop_unused_labels(*code)) changed = true;
     any = any || changed;
     if (!changed) break;
   }
   if (!any) return text;
+  code->compact();
   bool ok = true;
   std::string out = emit(*code, &ok);
   return ok ? out : text;

@@ -198,6 +198,7 @@ Item parse_line(std::string_view line) {
   if (f == formats().end() || !parse_operands(it, f->second, rest)) return it;
   it.kind = Kind::Op;
   it.op = op;
+  it.fmt = f->second;
   return it;
 }
 
@@ -242,9 +243,8 @@ bool resolve_relative(Code& code) {
     } else {
       Item lab;
       lab.kind = Kind::Label;
-      lab.id = code.next_id++;
-      code.items.insert(code.items.begin() + static_cast<long>(j), lab);
-      code.items[i].a.target = lab.id;
+      code.insert(j, lab);
+      code.items[i].a.target = code.items[j].id;
     }
     code.items[i].a.expr.clear();
   }
@@ -273,6 +273,33 @@ std::optional<int32_t> Opnd::value() const {
 Fmt format_of(const std::string& op) {
   auto f = formats().find(op);
   return f == formats().end() ? Fmt::Unknown : f->second;
+}
+
+namespace {
+void index_labels(const Code& code) {
+  if (code.labels_version == code.version) return;
+  code.label_at.clear();
+  code.anchor_at.clear();
+  for (size_t k = 0; k < code.items.size(); ++k) {
+    const Item& it = code.items[k];
+    if (it.kind != Kind::Label) continue;
+    if (it.op.empty()) code.anchor_at[it.id] = static_cast<int>(k);
+    else code.label_at.emplace(it.op, static_cast<int>(k));
+  }
+  code.labels_version = code.version;
+}
+}  // namespace
+
+int Code::label_index(const std::string& name) const {
+  index_labels(*this);
+  auto f = label_at.find(name);
+  return f == label_at.end() ? -1 : f->second;
+}
+
+int Code::anchor_index(int id) const {
+  index_labels(*this);
+  auto f = anchor_at.find(id);
+  return f == anchor_at.end() ? -1 : f->second;
 }
 
 int Code::index_of(int id) const {

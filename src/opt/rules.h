@@ -28,6 +28,7 @@ bool carry_register(Code& code, int i);
 bool late_constant(Code& code, int i);
 bool load_constant(Code& code, int i);
 bool shift_by_constant(Code& code, int i);
+bool fold_constant(Code& code, int i);
 // rules/conditions: comparisons and tests as jumps.
 bool test_as_jump(Code& code, int i);
 // rules/jumps: jumps to jumps, jumps over jumps, short jumps, dead code.

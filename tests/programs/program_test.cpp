@@ -2,7 +2,12 @@
 // compiler settings: its standard output must equal NAME.out, its exit
 // status NAME.status (0 when there is none) and its standard error NAME.err
 // (empty when there is none). NAME.in, when present, is its standard input.
+// On the TI-99/4A target (mz7run --target ti99) each program's final screen
+// must equal NAME.screen, as text, with the same exit status.
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
 
 #include "spawn.h"
 
@@ -85,5 +90,50 @@ std::string case_name(const testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Program, testing::ValuesIn(cases()), case_name);
+
+// The programs that run on the bare target only: those that read their
+// input to its end (a keyboard has none), and those that need more stack
+// than the memory expansion leaves: a deep chain of calls (it stops with
+// "stack overflow" on the machine, as stack_overflow does on purpose) and
+// a 32 KB frame.
+const std::set<std::string> bare_only = {"calc", "getchar_io", "gets_io", "wordcount", "recursion", "big_frame"};
+
+// A run-time stop names the failing instruction's address, which the
+// settings move; the screens are compared with those addresses blanked.
+std::string without_stop_addresses(std::string screen) {
+  static const std::regex address(" at >[0-9A-F]{4}");
+  return std::regex_replace(screen, address, " at >....");
+}
+
+std::vector<Case> ti99_cases() {
+  std::vector<Case> all;
+  for (const Case& c : cases())
+    if (!bare_only.count(c.program)) all.push_back(c);
+  return all;
+}
+
+class Ti99Program : public testing::TestWithParam<Case> {};
+
+TEST_P(Ti99Program, ScreenAndStatus) {
+  const Case& c = GetParam();
+  std::string base = std::string(MZ7_PROGRAMS_DIR) + "/" + c.program;
+  std::vector<std::string> args = {MZ7RUN_BINARY, "--target", "ti99"};
+  for (const std::string& f : settings()[c.setting].flags) args.push_back(f);
+  args.push_back(c.program + ".c");
+  mz7test::Outcome o = mz7test::run_command(args, "/dev/null", MZ7_PROGRAMS_DIR);
+  int want_status = file_exists(base + ".status") ? std::stoi(read_file(base + ".status")) : 0;
+  EXPECT_EQ(without_stop_addresses(o.out), without_stop_addresses(read_file(base + ".screen")));
+  EXPECT_EQ(o.status, want_status);
+  EXPECT_EQ(o.err, "");
+}
+
+TEST(Ti99Program, EveryProgramIsListedOnce) {
+  for (const std::string& p : programs())
+    EXPECT_NE(bare_only.count(p) > 0, file_exists(std::string(MZ7_PROGRAMS_DIR) + "/" + p + ".screen")) << p;
+  for (const std::string& p : bare_only)
+    EXPECT_TRUE(file_exists(std::string(MZ7_PROGRAMS_DIR) + "/" + p + ".c")) << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Ti99Program, testing::ValuesIn(ti99_cases()), case_name);
 
 }  // namespace

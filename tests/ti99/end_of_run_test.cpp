@@ -12,6 +12,20 @@ TEST(EndOfRun, ResetWithMarkerGivesTheStatus) {
   EXPECT_EQ(m->note(), "");
 }
 
+// The library's EXIT waits for a key after writing the marker: the first
+// read of the keyboard ends the run, before anything after it runs.
+TEST(EndOfRun, KeyboardReadAfterTheMarkerEndsTheRun) {
+  auto m = boot("        LWPI >8300\n        LI   R1,42\n        MOV  R1,@>83C2\n        LI   R0,>4D37\n"
+                "        MOV  R0,@>83C0\n        LI   R12,>0006\n        STCR R2,8\n        LI   R1,>FFFF\n"
+                "        MOV  R1,@>83C2\nSTAY    JMP  STAY\n");
+  EXPECT_EQ(m->run(1000), Stop::Exited);
+  EXPECT_EQ(m->status(), 42);
+  EXPECT_EQ(m->note(), "");
+  // Without the marker, reading the keyboard goes on as usual.
+  auto unmarked = boot("        LWPI >8300\n        LI   R12,>0006\nSTAY    STCR R2,8\n        JMP  STAY\n");
+  EXPECT_EQ(unmarked->run(1000), Stop::StepLimit);
+}
+
 TEST(EndOfRun, ResetWithoutMarkerIsStatusZeroWithANote) {
   auto m = boot("        LWPI >8300\n        LI   R1,7\n        MOV  R1,@>83C2\n        BLWP @>0000\n");
   EXPECT_EQ(m->run(1000), Stop::Exited);

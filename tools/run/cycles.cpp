@@ -1,10 +1,14 @@
 // mz7-cycles: compiles, links and runs each benchmark program given on the
-// command line and prints its instruction and cycle counts, so that changes
-// to the run-time library can be compared. A benchmark checks its own
-// result and returns 0 when it is right; any other status is reported and
-// makes the command fail.
+// command line without options, with in-line pushes (-p) and with the
+// optimiser (-O), and prints for each its cycles and code bytes beyond
+// those of the empty program in the same setting, and how much faster -O
+// is. For the programs that another compiler's published figures exist
+// for, it also prints the ratio to those. A benchmark checks its own result
+// and returns 0 when it is right; any other status is reported and makes
+// the command fail.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "compile.h"
 #include "runner.h"
@@ -28,31 +32,64 @@ std::string base_name(const std::string& path) {
   return dot == std::string::npos ? b : b.substr(0, dot);
 }
 
-// Returns true when the benchmark ran and reported success.
-bool bench(const std::string& path) {
-  // The source goes in as standard input, so the length of its path
-  // does not matter.
-  FILE* src = std::fopen(path.c_str(), "r");
+struct Measure {
+  bool ok = false;
+  std::string why;
+  long long cycles = 0, bytes = 0;
+};
+
+// Compiles the source (standard input for the compiler, so that the
+// length of its path does not matter) with the flags, runs it and
+// measures it.
+Measure measure(const std::string& name, const std::string& text,
+                const std::vector<std::string>& flags) {
+  Measure m;
+  FILE* src = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
   if (!src) {
-    std::fprintf(stderr, "mz7-cycles: cannot open '%s'\n", path.c_str());
-    return false;
+    m.why = "cannot read the source";
+    return m;
   }
-  CompileResult c = compile_c({"-"}, src, stderr);
+  std::vector<std::string> args = flags;
+  args.push_back("-");
+  CompileResult c = compile_c(args, src, stderr);
   std::fclose(src);
-  if (c.status != 0) return false;
-  mz7::as::LinkResult link = link_program(base_name(path) + ".asm", c.assembly);
+  if (c.status != 0) {
+    m.why = "compile error";
+    return m;
+  }
+  mz7::as::LinkResult link = link_program(name + ".asm", c.assembly);
   if (!link.ok) {
     for (const auto& d : link.diagnostics) std::fprintf(stderr, "%s\n", mz7::as::format(d).c_str());
-    return false;
+    m.why = "link error";
+    return m;
   }
   QuietHost host;
   RunOutcome r = run_image(link.image, host, 1000000000);
-  bool ok = r.stop == mz7::sim::Stop::Exited && r.status == 0;
-  std::printf("%-12s %12llu %14llu  %s\n", base_name(path).c_str(),
-              static_cast<unsigned long long>(r.steps), static_cast<unsigned long long>(r.cycles),
-              ok ? "ok" : (r.message.empty() ? "wrong result" : r.message.c_str()));
-  return ok;
+  m.ok = r.stop == mz7::sim::Stop::Exited && r.status == 0;
+  if (!m.ok) m.why = r.message.empty() ? "wrong result" : r.message;
+  m.cycles = static_cast<long long>(r.cycles);
+  m.bytes = link.image.size;
+  return m;
 }
+
+bool read_file(const std::string& path, std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  return true;
+}
+
+const std::vector<std::vector<std::string>> SETTINGS = {{}, {"-p"}, {"-O"}};
+
+// Published cycle counts of another compiler for two of the programs
+// (unoptimised and optimised), without its empty program.
+struct Published {
+  const char* name;
+  long long o0, o2;
+};
+const Published PUBLISHED[] = {{"fibarray", 7100, 1500}, {"bubble", 117000, 21600}};
 
 }  // namespace
 
@@ -61,8 +98,41 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: mz7-cycles PROGRAM.c...\n");
     return 2;
   }
-  std::printf("%-12s %12s %14s\n", "program", "instructions", "cycles");
+  std::vector<Measure> empty;
+  for (const auto& s : SETTINGS) empty.push_back(measure("empty", "main() { return 0; }\n", s));
+  std::printf("Cycles and code bytes beyond the empty program's:\n");
+  std::printf("%-10s %10s %7s %10s %7s %10s %7s %8s\n", "program", "cycles", "bytes", "-p cycles",
+              "bytes", "-O cycles", "bytes", "speed-up");
   bool all_ok = true;
-  for (int i = 1; i < argc; ++i) all_ok = bench(argv[i]) && all_ok;
+  std::vector<std::pair<std::string, long long>> optimised;
+  for (int i = 1; i < argc; ++i) {
+    std::string text, name = base_name(argv[i]);
+    if (!read_file(argv[i], text)) {
+      std::fprintf(stderr, "mz7-cycles: cannot open '%s'\n", argv[i]);
+      all_ok = false;
+      continue;
+    }
+    std::vector<Measure> ms;
+    std::string why;
+    for (size_t s = 0; s < SETTINGS.size(); ++s) {
+      ms.push_back(measure(name, text, SETTINGS[s]));
+      if (!ms.back().ok && why.empty()) why = ms.back().why;
+      ms.back().cycles -= empty[s].cycles;
+      ms.back().bytes -= empty[s].bytes;
+    }
+    all_ok = all_ok && why.empty();
+    std::printf("%-10s", name.c_str());
+    for (const Measure& m : ms) std::printf(" %10lld %7lld", m.cycles, m.bytes);
+    if (ms[2].cycles > 0) std::printf(" %7.2fx", double(ms[0].cycles) / double(ms[2].cycles));
+    std::printf("%s%s\n", why.empty() ? "" : "  ", why.c_str());
+    optimised.push_back({name, ms[2].cycles});
+  }
+  for (const auto& [name, cycles] : optimised)
+    for (const Published& p : PUBLISHED)
+      if (name == p.name)
+        std::printf("%-10s -O: %lld cycles, %.2f x the published -O0 (%lld), %.2f x the published "
+                    "-O2 (%lld)\n",
+                    name.c_str(), cycles, double(cycles) / double(p.o0), p.o0,
+                    double(cycles) / double(p.o2), p.o2);
   return all_ok ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "options.h"
 #include "runner.h"
 #include "runtime.h"
+#include "ti99_run.h"
 
 namespace {
 
@@ -52,12 +53,19 @@ int run(const RunArgs& a) {
   std::string asm_name = assembly_name(a.source);
   std::string input = a.keep ? replaced_input(asm_name, {a.source}) : "";
   if (!input.empty()) return refuse_keep(asm_name, input);
-  CompileResult c = compile_c(a.compiler_args, stdin, stderr);
+  std::vector<std::string> args = a.compiler_args;
+  mz7::FileOpener opener;
+  if (a.target == Target::Ti99) {
+    // The library's include file is found after the user's directories.
+    args.insert(args.end() - 2, {"-I", TI99_INCLUDE_DIR});
+    opener = ti99_include_opener();
+  }
+  CompileResult c = compile_c(args, stdin, stderr, opener);
   if (c.status != 0) return c.status;
   input = a.keep ? replaced_input(asm_name, c.files_read) : "";
   if (!input.empty()) return refuse_keep(asm_name, input);
   if (a.keep && !write_file(asm_name, c.assembly)) return STATUS_BUILD_ERROR;
-  mz7::as::LinkResult link = link_program(asm_name, c.assembly);
+  mz7::as::LinkResult link = link_program(asm_name, c.assembly, a.target);
   if (!link.ok) {
     for (const auto& d : link.diagnostics) std::fprintf(stderr, "%s\n", mz7::as::format(d).c_str());
     if (link.diagnostics.empty()) std::fprintf(stderr, "mz7run: the link failed\n");
@@ -66,6 +74,7 @@ int run(const RunArgs& a) {
     return STATUS_BUILD_ERROR;
   }
   if (a.map) std::fputs(mz7::as::format_map(link.image).c_str(), stderr);
+  if (a.target == Target::Ti99) return run_ti99(a, link.image);
 
   StreamHost host(stdin, stdout, stderr);
   RunOutcome r = run_image(link.image, host, a.max_steps);
@@ -104,6 +113,7 @@ int main(int argc, char** argv) {
     std::puts(mz7::cli::version_line("mz7run").c_str());
     return 0;
   }
-  if (!a.runtime_dir.empty()) return write_runtime(a.runtime_dir);
+  if (!a.runtime_dir.empty())
+    return a.target == Target::Ti99 ? write_ti99_runtime(a.runtime_dir) : write_runtime(a.runtime_dir);
   return run(a);
 }

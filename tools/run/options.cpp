@@ -25,6 +25,15 @@ const char* const RUN_USAGE =
     "  --map         print the linked program's symbol map on standard error\n"
     "  --write-runtime DIR  write the run-time library's sources into DIR\n"
     "                (for linking by hand with mz7-as) and stop; no FILE\n"
+    "  --target T    bare (the default) or ti99: link with the TI-99/4A library\n"
+    "                and run in the TI-99/4A machine, keys from standard input,\n"
+    "                the final screen as text on standard output\n"
+    "TI-99/4A options:\n"
+    "  --screenshot F.png  also write a picture of the final screen\n"
+    "  --ea5 NAME, --disk F.dsk, --cart FC.bin  write E/A 5 program files, a\n"
+    "                disk image or a cartridge (and its .rpk) instead of\n"
+    "                running; --run runs the program too\n"
+    "  --tifiles, --disk-name N, --file-name N, --cart-name N  as for mz7-as\n"
     "  -h, --help    show this help\n"
     "  --version     show the version\n"
     "Compiler options (see mz7 --help): -a -c -p -r -t -v -O -I DIR\n"
@@ -46,7 +55,10 @@ bool parse_count(const std::string& s, uint64_t& out) {
   return true;
 }
 
-enum class RunOpt { Steps = 1000, Stats, Keep, Map, WriteRuntime, Help, Version };
+enum class RunOpt {
+  Steps = 1000, Stats, Keep, Map, WriteRuntime, Help, Version,
+  Target, Screenshot, Ea5, Tifiles, Disk, DiskName, FileName, Cart, CartName, Run,
+};
 
 // mz7run's own options in front of the compiler's, which it passes on: the
 // first of two options with one name is mz7run's (-h, --help, --version).
@@ -61,6 +73,16 @@ const cli::Table& run_options() {
         {int(RunOpt::WriteRuntime), 0, "write-runtime", Arg::Required},
         {int(RunOpt::Help), 'h', "help", Arg::None},
         {int(RunOpt::Version), 0, "version", Arg::None},
+        {int(RunOpt::Target), 0, "target", Arg::Required},
+        {int(RunOpt::Screenshot), 0, "screenshot", Arg::Required},
+        {int(RunOpt::Ea5), 0, "ea5", Arg::Required},
+        {int(RunOpt::Tifiles), 0, "tifiles", Arg::None},
+        {int(RunOpt::Disk), 0, "disk", Arg::Required},
+        {int(RunOpt::DiskName), 0, "disk-name", Arg::Required},
+        {int(RunOpt::FileName), 0, "file-name", Arg::Required},
+        {int(RunOpt::Cart), 0, "cart", Arg::Required},
+        {int(RunOpt::CartName), 0, "cart-name", Arg::Required},
+        {int(RunOpt::Run), 0, "run", Arg::None},
     };
     const cli::Table& compiler = compiler_options();
     t.insert(t.end(), compiler.begin(), compiler.end());
@@ -79,6 +101,35 @@ std::string compiler_option(const cli::Parsed& p, RunArgs& a) {
   return "";
 }
 
+// The TI-99/4A options.
+std::string apply_ti99(const cli::Parsed& p, RunArgs& a) {
+  files::Ti99Request& r = a.ti99;
+  RunOpt id = RunOpt(p.id);
+  if (id == RunOpt::Target) {
+    if (p.value != "bare" && p.value != "ti99") return "option '--target' takes bare or ti99, not '" + p.value + "'";
+    a.target = p.value == "ti99" ? Target::Ti99 : Target::Bare;
+    return "";
+  }
+  if (id == RunOpt::Tifiles) return r.tifiles = true, "";
+  if (id == RunOpt::Run) return a.run_too = true, "";
+  std::string* target = id == RunOpt::Screenshot ? &a.screenshot : id == RunOpt::Ea5 ? &r.ea5
+                        : id == RunOpt::Disk ? &r.disk : id == RunOpt::DiskName ? &r.disk_name
+                        : id == RunOpt::FileName ? &r.file_name : id == RunOpt::Cart ? &r.cart : &r.cart_name;
+  *target = p.value;
+  if (target->empty()) return "option '--" + std::string(cli::find(run_options(), p.id)->long_name) + "' needs a name";
+  return "";
+}
+
+// The TI-99/4A options given without --target ti99.
+std::string ti99_only(const RunArgs& a) {
+  if (a.target == Target::Ti99) return "";
+  const files::Ti99Request& r = a.ti99;
+  if (!a.screenshot.empty() || r.any() || r.tifiles || a.run_too || !r.disk_name.empty() || !r.file_name.empty() ||
+      !r.cart_name.empty())
+    return "the TI-99/4A options need --target ti99";
+  return "";
+}
+
 std::string apply(const cli::Parsed& p, RunArgs& a) {
   switch (RunOpt(p.id)) {
     case RunOpt::Steps:
@@ -93,7 +144,8 @@ std::string apply(const cli::Parsed& p, RunArgs& a) {
       break;
     case RunOpt::Help: a.help = true; break;
     case RunOpt::Version: a.version = true; break;
-    default: return compiler_option(p, a);
+    default:
+      return p.id >= int(RunOpt::Target) && p.id <= int(RunOpt::Run) ? apply_ti99(p, a) : compiler_option(p, a);
   }
   return "";
 }
@@ -107,6 +159,8 @@ std::string parse_run_args(int argc, const char* const* argv, RunArgs& a) {
     std::string err = apply(p, a);
     if (!err.empty()) return err;
   }
+  std::string only = ti99_only(a);
+  if (!only.empty()) return only;
   if (r.operands.size() > 1) return "more than one input file: '" + r.operands[1] + "'";
   if (!r.operands.empty()) a.source = r.operands[0];
   if (!a.help && !a.version && a.runtime_dir.empty() && a.source.empty()) return "no input file";

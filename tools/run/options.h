@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "files/request.h"
+#include "runtime.h"
+
 namespace mz7::run {
 
 struct RunArgs {
@@ -18,6 +21,10 @@ struct RunArgs {
   std::string runtime_dir;                 // write the library's sources here and stop
   bool help = false;
   bool version = false;
+  Target target = Target::Bare;            // --target
+  std::string screenshot;                  // --screenshot F.png (TI-99/4A)
+  files::Ti99Request ti99;                 // files to write (TI-99/4A)
+  bool run_too = false;                    // --run: run after writing them
 };
 
 // Parses argv[1..]; returns an error text, empty on success.

@@ -11,10 +11,10 @@
 
 namespace mz7::run {
 
-as::LinkResult link_program(const std::string& name, const std::string& assembly) {
+as::LinkResult link_program(const std::string& name, const std::string& assembly, Target target) {
   as::LinkOptions opts;
-  opts.origin = 0x0100;
-  return as::assemble_and_link(with_runtime({{name, assembly}}), opts);
+  opts.origin = target == Target::Ti99 ? 0xA000 : 0x0100;
+  return as::assemble_and_link(with_runtime({{name, assembly}}, target), opts);
 }
 
 StreamHost::StreamHost(FILE* in, FILE* out, FILE* err)

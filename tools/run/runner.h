@@ -9,12 +9,14 @@
 
 #include "../asm/asm.h"
 #include "../sim/sim.h"
+#include "runtime.h"
 
 namespace mz7::run {
 
 // Assembles the program's text (named name in diagnostics) and links it
-// with the run-time library at the origin >0100.
-as::LinkResult link_program(const std::string& name, const std::string& assembly);
+// with the target's run-time library: at >0100 for the bare simulator, at
+// >A000 (the high memory expansion) for the TI-99/4A.
+as::LinkResult link_program(const std::string& name, const std::string& assembly, Target target = Target::Bare);
 
 // The simulator's host trap on three C streams. When the input is a
 // terminal, pending output is flushed before each read, so prompts show.

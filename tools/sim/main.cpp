@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "files/ea5_source.h"
 #include "cli/options.h"
 #include "sim.h"
 #include "stdio_host.h"
@@ -33,7 +34,8 @@ const char usage_text[] =
     "  --machine bare|ti99  the bare processor (default) or a TI-99/4A, whose\n"
     "             keyboard takes the bytes of standard input as key presses\n"
     "TI-99/4A only:\n"
-    "  --load-ea5 FILE      load an E/A option 5 program file set\n"
+    "  --load-ea5 FILE      load an E/A option 5 program file set: plain or\n"
+    "                       TIFILES files, or DISK or DISK:NAME on a disk image\n"
     "  --load-cart FILE     load a cartridge ROM image\n"
     "  --screen             print the screen as text on stdout at the end\n"
     "  --screenshot F.png   write a picture of the screen at the end\n"
@@ -162,7 +164,16 @@ int run_ti99(const std::string& prog, const Options& o) {
   r.screen = o.screen;
   r.screenshot = o.screenshot;
   r.screenshot_at = o.screenshot_at;
-  return ti99::run_command(r, stdin, stdout, stderr, ti99::disk_reader());
+  if (r.load != ti99::LoadKind::Ea5) return ti99::run_command(r, stdin, stdout, stderr, ti99::disk_reader());
+  // E/A 5 files may be plain, TIFILES, or on a disk image.
+  mz7::files::Ea5Source source;
+  std::string why = mz7::files::open_ea5_source(o.ea5, source);
+  if (!why.empty()) {
+    std::fprintf(stderr, "%s: %s\n", prog.c_str(), why.c_str());
+    return ti99::status_usage;
+  }
+  r.file = source.first;
+  return ti99::run_command(r, stdin, stdout, stderr, source.reader);
 }
 
 // Trace lines are gathered and written in large pieces; the program's own

@@ -26,6 +26,11 @@ std::string hex4(uint32_t v) {
   return buf;
 }
 
+// ">A000->A0FF", the range's form in messages.
+std::string range(uint32_t low, uint32_t size) {
+  return hex4(low) + "-" + hex4(low + size - 1);
+}
+
 uint16_t be16(const std::string& b, size_t at) {
   return uint16_t(uint8_t(b[at]) << 8 | uint8_t(b[at + 1]));
 }
@@ -70,7 +75,7 @@ FileReader disk_reader() {
 
 std::string Machine::load_image(const Image& image) {
   if (std::string why = ram_problem(image.low, image.size); !why.empty())
-    return "the image (" + hex4(image.low) + "->" + hex4(image.low + image.size - 1) + ") " + why +
+    return "the image (" + range(image.low, image.size) + ") " + why +
            "; on this machine it must lie in RAM (link it with --origin >A000)";
   if (!is_ram(region_of(image.entry))) return "the image's entry " + hex4(image.entry) + " is not in RAM";
   power_up();
@@ -104,7 +109,7 @@ std::string Machine::load_ea5(const std::string& first_path, const FileReader& r
     if (flag != 0 && flag != ea5_more) return name + " has a bad flag word " + hex4(flag) + " (>FFFF or >0000)";
     uint32_t size = uint32_t(length - ea5_header);
     if (std::string why = ram_problem(at, size); !why.empty())
-      return name + " loads at " + hex4(at) + "->" + hex4(at + size - 1) + ", which " + why;
+      return name + " loads at " + range(at, size) + ", which " + why;
     parts.push_back({at, bytes.substr(ea5_header, size)});
     if (flag == 0) break;
     if (!next_name(path)) return name + " is followed by another file, but its name has no last character to step";

@@ -60,6 +60,7 @@ void Machine::power_up() {
   cartridge_.clear();
   bank_ = 0;
   exhausted_ = false;
+  marked_ = false;
   pause_cycles_ = 0;
   note_.clear();
   start(0);
@@ -79,7 +80,7 @@ void Machine::pause_at_frame(uint64_t frames) {
 }
 
 void Machine::update_limit() {
-  cpu_.cycle_limit = exhausted_ ? 0 : pause_cycles_ ? pause_cycles_ : UINT64_MAX;
+  cpu_.cycle_limit = exhausted_ || marked_ ? 0 : pause_cycles_ ? pause_cycles_ : UINT64_MAX;
 }
 
 Stop Machine::run(uint64_t max_steps) {
@@ -168,6 +169,10 @@ void Machine::cru_read(Cpu& c, unsigned first, unsigned count) {
   unsigned column = unsigned(c.cru_out[cru_column]) | unsigned(c.cru_out[cru_column + 1]) << 1 |
                     unsigned(c.cru_out[cru_column + 2]) << 2;
   uint8_t rows = 0xFF;  // the joysticks: released
+  if (peek_word(c, exit_marker_address) == exit_marker) {
+    marked_ = true;
+    update_limit();
+  }
   if (column < joystick_column) {
     bool ended = false;
     rows = keyboard_.read(column, frame(), ended);
@@ -199,6 +204,12 @@ Stop Machine::below_floor(Cpu& c) {
 }
 
 Stop Machine::cycle_limit_reached(Cpu& c) {
+  if (marked_) {
+    c.message.clear();
+    note_.clear();
+    c.exit_status = int16_t(peek_word(c, exit_status_address));
+    return Stop::Exited;
+  }
   if (exhausted_) {
     c.message = "input exhausted";
     return Stop::Machine;

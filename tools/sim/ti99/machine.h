@@ -7,7 +7,10 @@
 //
 // The end of a run: BLWP @>0000 (the reset) ends it. When the word at
 // >83C0 is the marker >4D37, the run's status is the word at >83C2;
-// without the marker the status is 0 and note() says so. Any other entry
+// without the marker the status is 0 and note() says so. A read of the
+// keyboard's rows with the marker in place ends the run the same way: the
+// library's EXIT reads the keyboard (to wait for a key on a real machine)
+// after writing the marker and before it resets. Any other entry
 // into >0000->1FFF ends the run with Stop::Machine ("branch into console
 // ROM at >PC").
 #pragma once
@@ -97,6 +100,7 @@ class Machine final : public Bus {
   std::vector<uint8_t> cartridge_;  // the whole image, all banks
   unsigned bank_ = 0;
   bool exhausted_ = false;          // the keyboard asked to end the run
+  bool marked_ = false;             // the keyboard was read after the exit marker
   uint64_t pause_cycles_ = 0;       // 0: no pause
   std::string note_;
 };

@@ -1,0 +1,42 @@
+// The 8-bit bus's wait states: the same loop, with its workspace in the
+// scratchpad, run from the scratchpad and from the memory expansion.
+#include "harness.h"
+
+namespace mz7::sim::ti99::test {
+namespace {
+
+const char loop[] = R"(
+        LWPI >8300
+        LI   R1,100
+L       DEC  R1
+        JNE  L
+        BLWP @>0000
+        END
+)";
+
+uint64_t cycles_at(uint16_t origin) {
+  auto m = make_machine();
+  EXPECT_EQ(m->load_image(*assemble(loop, origin)), "");
+  EXPECT_EQ(m->run(10'000), Stop::Exited);
+  return m->cpu().cycles;
+}
+
+TEST(WaitStates, FourCyclesForEachAccessOnTheEightBitBus) {
+  // Instruction words fetched: LWPI 2, LI 2, 100 x (DEC 1 + JNE 1), BLWP 2.
+  constexpr uint64_t fetches = 2 + 2 + 100 * 2 + 2;
+  uint64_t fast = cycles_at(0x8320), slow = cycles_at(0xA000), low = cycles_at(0x2000);
+  EXPECT_EQ(slow - fast, fetches * wait_cycles);
+  EXPECT_EQ(low, slow);
+  // From the scratchpad the count is the processor's own timing.
+  EXPECT_EQ(fast, 10 + 12 + 100 * (10 + 10) - 2 + 26 + 8);
+}
+
+TEST(WaitStates, RegistersInTheExpansionPayToo) {
+  auto m = boot("        LWPI >B000\n        INC  R1\n        BLWP @>0000\n");
+  ASSERT_EQ(m->run(100), Stop::Exited);
+  // LWPI 10 + fetches 2; INC 10 + fetch 1 + R1 read and write 2; BLWP 26 + 8 + fetches 2.
+  EXPECT_EQ(m->cpu().cycles, 10 + 10 + 26 + 8 + (2 + 1 + 2 + 2) * wait_cycles);
+}
+
+}  // namespace
+}  // namespace mz7::sim::ti99::test
