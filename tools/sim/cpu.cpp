@@ -126,9 +126,10 @@ template <bool Traced>
       --left;
       s = left_by_x<Traced>(c, host, handlers);
     } else {
-      if (c.pc < c.exec_floor) [[unlikely]] return c.bus->below_floor(c);
-      --left;
-      s = next<Memory::Machine, Traced>(c, host, handlers);
+      do {
+        if (c.pc < c.exec_floor) [[unlikely]] return c.bus->below_floor(c);
+        s = next<Memory::Machine, Traced>(c, host, handlers);
+      } while (--left != 0 && s == Stop::Running && c.cycles < c.cycle_limit);
     }
     if (s != Stop::Running && s != X_LEFT) return s;
     if (c.cycles >= c.cycle_limit) [[unlikely]] {

@@ -22,7 +22,7 @@ namespace mz7::sim::detail {
 
 // ---- memory -------------------------------------------------------------
 // Every access of the processor to memory goes through rd16, wr16, rd8 and
-// wr8. Which memory they see is a template argument of every handler, so
+// wr8, always inlined. Which memory they see is a template argument of every handler, so
 // that the bare processor, all RAM, pays nothing for the machines:
 enum class Memory {
   Plain,    // the array alone, no wait states (Cpu::bus not set)
@@ -42,47 +42,54 @@ inline uint16_t peek16(const Cpu& c, uint16_t addr) {
   std::memcpy(&w, &c.mem[addr & 0xFFFE], sizeof w);
   return big_endian(w);
 }
+// The accesses that a machine's page tables send to its bus, kept out of
+// line so that the accesses to its RAM stay small enough to be inlined.
+[[gnu::noinline]] uint16_t bus_read_word(Cpu& c, uint16_t addr);
+[[gnu::noinline]] void bus_write_word(Cpu& c, uint16_t addr, uint16_t v);
+[[gnu::noinline]] uint8_t bus_read_byte(Cpu& c, uint16_t addr);
+[[gnu::noinline]] void bus_write_byte(Cpu& c, uint16_t addr, uint8_t v);
+
 template <Memory Mem>
-inline uint16_t rd16(Cpu& c, uint16_t addr) {
+[[gnu::always_inline]] inline uint16_t rd16(Cpu& c, uint16_t addr) {
   if constexpr (Mem == Memory::Machine) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
-    if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_word(c, uint16_t(addr & 0xFFFE));
+    if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_word(c, addr);
   }
   return peek16(c, addr);
 }
 template <Memory Mem>
-inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
+[[gnu::always_inline]] inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
   if constexpr (Mem == Memory::Machine) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
-    if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_word(c, uint16_t(addr & 0xFFFE), v);
+    if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_word(c, addr, v);
   }
   uint16_t w = big_endian(v);
   std::memcpy(&c.mem[addr & 0xFFFE], &w, sizeof w);
 }
 template <Memory Mem>
-inline uint8_t rd8(Cpu& c, uint16_t addr) {
+[[gnu::always_inline]] inline uint8_t rd8(Cpu& c, uint16_t addr) {
   if constexpr (Mem == Memory::Machine) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
-    if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_byte(c, addr);
+    if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_byte(c, addr);
   }
   return c.mem[addr];
 }
 template <Memory Mem>
-inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
+[[gnu::always_inline]] inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
   if constexpr (Mem == Memory::Machine) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
-    if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_byte(c, addr, v);
+    if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_byte(c, addr, v);
   }
   c.mem[addr] = v;
 }
 
 inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * n); }
 template <Memory Mem>
-inline uint16_t fetch(Cpu& c) {
+[[gnu::always_inline]] inline uint16_t fetch(Cpu& c) {
   uint16_t a = uint16_t(c.pc & 0xFFFE);
   c.pc = uint16_t(a + 2);
   return rd16<Mem>(c, a);
