@@ -9,11 +9,11 @@ namespace mz7::sim::detail {
 template <Memory Mem>
 void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc) {
   uint16_t old_wp = c.wp, old_pc = c.pc, old_st = status(c);
-  c.wp = uint16_t(new_wp & 0xFFFE);
+  set_wp<Mem>(c, new_wp);
   c.pc = uint16_t(new_pc & 0xFFFE);
-  wr16<Mem>(c, reg_addr(c, 13), old_wp);
-  wr16<Mem>(c, reg_addr(c, 14), old_pc);
-  wr16<Mem>(c, reg_addr(c, 15), old_st);
+  wr_reg<Mem>(c, reg_addr(c, 13), old_wp);
+  wr_reg<Mem>(c, reg_addr(c, 14), old_pc);
+  wr_reg<Mem>(c, reg_addr(c, 15), old_st);
 }
 
 // After a byte of output: the run goes on only when the host delivered it.
@@ -26,8 +26,8 @@ Stop output_written(Cpu& c, Host& host) {
 
 template <Memory Mem>
 Stop trap(Cpu& c, Host& host, uint16_t at) {
-  uint16_t service = rd16<Mem>(c, reg_addr(c, 0));
-  uint16_t operand = rd16<Mem>(c, reg_addr(c, 1));
+  uint16_t service = rd_reg<Mem>(c, reg_addr(c, 0));
+  uint16_t operand = rd_reg<Mem>(c, reg_addr(c, 1));
   switch (service) {
     case 0:
       c.exit_status = int16_t(operand);
@@ -36,7 +36,7 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
     case 1: host.put_byte(operand & 0xFF); return output_written(c, host);
     case 2: {
       int b = host.get_byte();
-      wr16<Mem>(c, reg_addr(c, 1), b < 0 ? uint16_t(0xFFFF) : uint16_t(b & 0xFF));
+      wr_reg<Mem>(c, reg_addr(c, 1), b < 0 ? uint16_t(0xFFFF) : uint16_t(b & 0xFF));
       break;
     }
     case 3: host.put_err_byte(operand & 0xFF); return output_written(c, host);

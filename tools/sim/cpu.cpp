@@ -79,6 +79,7 @@ template <Memory Mem, bool Traced>
 Stop step(Cpu& c, Host& host) {
   const Handler* handlers = handler_table<Mem>();
   even_pc(c);
+  if constexpr (Mem == Memory::Machine) note_workspace(c);  // WP may have been set from outside
   if constexpr (!Traced) ++c.steps;  // with a trace, next() and left_by_x() count
   Stop s = c.x_pending ? left_by_x<Traced>(c, host, handlers) : next<Mem, Traced>(c, host, handlers);
   settle_status(c);
@@ -118,6 +119,7 @@ template <bool Traced>
 [[gnu::noinline]] Stop run_machine(Cpu& c, Host& host, uint64_t max_steps) {
   const Handler* handlers = handler_table<Memory::Machine>();
   even_pc(c);
+  note_workspace(c);  // WP and the page tables may have been set from outside
   uint64_t left = max_steps;
   StepCount<Traced> count(c, left);
   while (left != 0) {

@@ -9,7 +9,7 @@ namespace mz7::sim::detail {
 namespace {
 
 template <Memory Mem>
-unsigned cru_base(Cpu& c) { return (rd16<Mem>(c, reg_addr(c, 12)) >> 1) & 0x0FFF; }
+unsigned cru_base(Cpu& c) { return (rd_reg<Mem>(c, reg_addr(c, 12)) >> 1) & 0x0FFF; }
 
 // The bit that a single-bit instruction's signed displacement names.
 template <Memory Mem>

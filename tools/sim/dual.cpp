@@ -56,15 +56,15 @@ Stop dual(Cpu& c, Host&, uint16_t op, uint16_t) {
   c.cycles += timing::dual + address_cycles(smode, byte) + address_cycles(dmode, byte);
   uint16_t sa = operand_address<Mem, smode, byte>(c, source_reg(op));
   if constexpr (byte) {
-    uint8_t s = rd8<Mem>(c, sa);
+    uint8_t s = rd_operand8<Mem, smode>(c, sa);
     uint16_t da = operand_address<Mem, dmode, byte>(c, dest_reg(op));
     uint8_t r = 0;
-    if (operate<kind, uint8_t>(c, s, rd8<Mem>(c, da), r)) wr8<Mem>(c, da, r);
+    if (operate<kind, uint8_t>(c, s, rd_operand8<Mem, dmode>(c, da), r)) wr_operand8<Mem, dmode>(c, da, r);
   } else {
-    uint16_t s = rd16<Mem>(c, sa);
+    uint16_t s = rd_operand<Mem, smode>(c, sa);
     uint16_t da = operand_address<Mem, dmode, byte>(c, dest_reg(op));
     uint16_t r = 0;
-    if (operate<kind, uint16_t>(c, s, rd16<Mem>(c, da), r)) wr16<Mem>(c, da, r);
+    if (operate<kind, uint16_t>(c, s, rd_operand<Mem, dmode>(c, da), r)) wr_operand<Mem, dmode>(c, da, r);
   }
   return Stop::Running;
 }

@@ -14,7 +14,7 @@ enum Kind : unsigned { COC, CZC, XOR, XOP, LDCR, STCR, MPY, DIV, KINDS };
 
 template <Memory Mem, unsigned K>
 inline void logic(Cpu& c, uint16_t s, uint16_t ra) {
-  uint16_t d = rd16<Mem>(c, ra);
+  uint16_t d = rd_reg<Mem>(c, ra);
   if constexpr (K == COC) {
     c.cycles += timing::coc;
     set_status(c, ST_EQ, (s & d) == s ? ST_EQ : 0);
@@ -24,7 +24,7 @@ inline void logic(Cpu& c, uint16_t s, uint16_t ra) {
   } else {
     c.cycles += timing::xor_;
     uint16_t r = uint16_t(s ^ d);
-    wr16<Mem>(c, ra, r);
+    wr_reg<Mem>(c, ra, r);
     set_status_vs_zero(c, r);
   }
 }
@@ -33,9 +33,9 @@ inline void logic(Cpu& c, uint16_t s, uint16_t ra) {
 template <Memory Mem>
 inline void mpy(Cpu& c, uint16_t s, unsigned d) {
   c.cycles += timing::mpy;
-  uint32_t p = uint32_t(s) * rd16<Mem>(c, reg_addr(c, d));
-  wr16<Mem>(c, reg_addr(c, d), uint16_t(p >> 16));
-  wr16<Mem>(c, reg_addr(c, d + 1), uint16_t(p));
+  uint32_t p = uint32_t(s) * rd_reg<Mem>(c, reg_addr(c, d));
+  wr_reg<Mem>(c, reg_addr(c, d), uint16_t(p >> 16));
+  wr_reg<Mem>(c, reg_addr(c, d + 1), uint16_t(p));
 }
 
 // Unsigned 32-by-16 division of Rd:Rd+1: quotient to Rd, remainder to Rd+1.
@@ -43,16 +43,16 @@ inline void mpy(Cpu& c, uint16_t s, unsigned d) {
 // divisor) sets OV and leaves everything else as it was.
 template <Memory Mem>
 inline void div(Cpu& c, uint16_t s, unsigned d) {
-  uint16_t hi = rd16<Mem>(c, reg_addr(c, d));
+  uint16_t hi = rd_reg<Mem>(c, reg_addr(c, d));
   if (s <= hi) {
     c.cycles += timing::div_overflow;
     set_status(c, ST_OV, ST_OV);
     return;
   }
   c.cycles += timing::div;
-  uint32_t dividend = uint32_t(hi) << 16 | rd16<Mem>(c, reg_addr(c, d + 1));
-  wr16<Mem>(c, reg_addr(c, d), uint16_t(dividend / s));
-  wr16<Mem>(c, reg_addr(c, d + 1), uint16_t(dividend % s));
+  uint32_t dividend = uint32_t(hi) << 16 | rd_reg<Mem>(c, reg_addr(c, d + 1));
+  wr_reg<Mem>(c, reg_addr(c, d), uint16_t(dividend / s));
+  wr_reg<Mem>(c, reg_addr(c, d + 1), uint16_t(dividend % s));
   set_status(c, ST_OV, 0);
 }
 
@@ -64,7 +64,7 @@ inline Stop xop(Cpu& c, uint16_t ea, unsigned n, Host& host, uint16_t at) {
   if (n == 15 && c.host_trap) return trap<Mem>(c, host, at);
   uint16_t vector = uint16_t(0x0040 + 4 * n);
   context_switch<Mem>(c, rd16<Mem>(c, vector), rd16<Mem>(c, uint16_t(vector + 2)));
-  wr16<Mem>(c, reg_addr(c, 11), ea);
+  wr_reg<Mem>(c, reg_addr(c, 11), ea);
   c.st |= ST_X;
   return Stop::Running;
 }
@@ -80,7 +80,7 @@ Stop dual_register(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   if constexpr (kind == XOP) {
     return xop<Mem>(c, sa, dest_reg(op), host, at);
   } else {
-    uint16_t s = rd16<Mem>(c, sa);
+    uint16_t s = rd_operand<Mem, mode>(c, sa);
     if constexpr (kind == MPY) mpy<Mem>(c, s, dest_reg(op));
     else if constexpr (kind == DIV) div<Mem>(c, s, dest_reg(op));
     else logic<Mem, kind>(c, s, reg_addr(c, dest_reg(op)));

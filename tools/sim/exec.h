@@ -37,7 +37,7 @@ inline uint16_t big_endian(uint16_t w) {
   return w;
 }
 // The word in the array, without devices or wait states.
-inline uint16_t peek16(const Cpu& c, uint16_t addr) {
+[[gnu::always_inline]] inline uint16_t peek16(const Cpu& c, uint16_t addr) {
   uint16_t w;
   std::memcpy(&w, &c.mem[addr & 0xFFFE], sizeof w);
   return big_endian(w);
@@ -88,6 +88,44 @@ template <Memory Mem>
 }
 
 inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * n); }
+
+// Workspace registers, at addresses from reg_addr: on a machine whose
+// workspace is in plain pages (Cpu::workspace_plain), straight to the
+// array, as rd16 and wr16 would reach them there.
+inline bool page_plain(const Cpu& c, unsigned page) { return (c.page_wait[page] | c.page_io[page]) == 0; }
+inline void note_workspace(Cpu& c) {
+  c.workspace_plain = page_plain(c, c.wp >> 8) && page_plain(c, uint16_t(c.wp + 31) >> 8);
+}
+template <Memory Mem>
+[[gnu::always_inline]] inline uint16_t rd_reg(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::Machine)
+    if (c.workspace_plain) return rd16<Memory::Plain>(c, ra);
+  return rd16<Mem>(c, ra);
+}
+template <Memory Mem>
+[[gnu::always_inline]] inline void wr_reg(Cpu& c, uint16_t ra, uint16_t v) {
+  if constexpr (Mem == Memory::Machine)
+    if (c.workspace_plain) return wr16<Memory::Plain>(c, ra, v);
+  wr16<Mem>(c, ra, v);
+}
+template <Memory Mem>
+[[gnu::always_inline]] inline uint8_t rd_reg8(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::Machine)
+    if (c.workspace_plain) return rd8<Memory::Plain>(c, ra);
+  return rd8<Mem>(c, ra);
+}
+template <Memory Mem>
+[[gnu::always_inline]] inline void wr_reg8(Cpu& c, uint16_t ra, uint8_t v) {
+  if constexpr (Mem == Memory::Machine)
+    if (c.workspace_plain) return wr8<Memory::Plain>(c, ra, v);
+  wr8<Mem>(c, ra, v);
+}
+// Workspace pointer changes: LWPI, RTWP and the context switches.
+template <Memory Mem>
+inline void set_wp(Cpu& c, uint16_t wp) {
+  c.wp = uint16_t(wp & 0xFFFE);
+  if constexpr (Mem == Memory::Machine) note_workspace(c);
+}
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t fetch(Cpu& c) {
   uint16_t a = uint16_t(c.pc & 0xFFFE);
@@ -139,20 +177,41 @@ constexpr uint64_t address_cycles(unsigned mode, bool byte) {
 // Effective address of a general operand in mode M with register field r;
 // the cycles are the caller's (address_cycles).
 template <Memory Mem, unsigned M, bool Byte>
-inline uint16_t operand_address(Cpu& c, unsigned r) {
+[[gnu::always_inline]] inline uint16_t operand_address(Cpu& c, unsigned r) {
   uint16_t ra = reg_addr(c, r);
   if constexpr (M == REGISTER) {
     return ra;
   } else if constexpr (M == INDIRECT) {
-    return rd16<Mem>(c, ra);
+    return rd_reg<Mem>(c, ra);
   } else if constexpr (M == SYMBOLIC) {
     uint16_t a = fetch<Mem>(c);
-    return r ? uint16_t(a + rd16<Mem>(c, ra)) : a;
+    return r ? uint16_t(a + rd_reg<Mem>(c, ra)) : a;
   } else {
-    uint16_t a = rd16<Mem>(c, ra);
-    wr16<Mem>(c, ra, uint16_t(a + (Byte ? 1 : 2)));
+    uint16_t a = rd_reg<Mem>(c, ra);
+    wr_reg<Mem>(c, ra, uint16_t(a + (Byte ? 1 : 2)));
     return a;
   }
+}
+
+// The operand at an address from operand_address in mode M: a register's
+// through rd_reg and wr_reg.
+template <Memory Mem, unsigned M>
+[[gnu::always_inline]] inline uint16_t rd_operand(Cpu& c, uint16_t a) {
+  return M == REGISTER ? rd_reg<Mem>(c, a) : rd16<Mem>(c, a);
+}
+template <Memory Mem, unsigned M>
+[[gnu::always_inline]] inline void wr_operand(Cpu& c, uint16_t a, uint16_t v) {
+  if constexpr (M == REGISTER) wr_reg<Mem>(c, a, v);
+  else wr16<Mem>(c, a, v);
+}
+template <Memory Mem, unsigned M>
+[[gnu::always_inline]] inline uint8_t rd_operand8(Cpu& c, uint16_t a) {
+  return M == REGISTER ? rd_reg8<Mem>(c, a) : rd8<Mem>(c, a);
+}
+template <Memory Mem, unsigned M>
+[[gnu::always_inline]] inline void wr_operand8(Cpu& c, uint16_t a, uint8_t v) {
+  if constexpr (M == REGISTER) wr_reg8<Mem>(c, a, v);
+  else wr8<Mem>(c, a, v);
 }
 
 // The same with the mode known only when running, cycles included: for

@@ -27,7 +27,7 @@ constexpr uint64_t cycles(unsigned kind) {
 template <Memory Mem, unsigned K>
 inline void register_immediate(Cpu& c, uint16_t ra) {
   uint16_t imm = fetch<Mem>(c);
-  uint16_t v = rd16<Mem>(c, ra), r = 0;
+  uint16_t v = rd_reg<Mem>(c, ra), r = 0;
   if constexpr (K == CI) {
     set_status(c, ST_CMP, compare<uint16_t>(v, imm));
     return;
@@ -41,20 +41,20 @@ inline void register_immediate(Cpu& c, uint16_t ra) {
   } else {
     r = uint16_t(v | imm);
   }
-  wr16<Mem>(c, ra, r);
+  wr_reg<Mem>(c, ra, r);
   set_status_vs_zero(c, r);
 }
 
 template <Memory Mem>
 inline void rtwp(Cpu& c) {
-  uint16_t st = rd16<Mem>(c, reg_addr(c, 15));
-  uint16_t pc = rd16<Mem>(c, reg_addr(c, 14));
-  uint16_t wp = rd16<Mem>(c, reg_addr(c, 13));
+  uint16_t st = rd_reg<Mem>(c, reg_addr(c, 15));
+  uint16_t pc = rd_reg<Mem>(c, reg_addr(c, 14));
+  uint16_t wp = rd_reg<Mem>(c, reg_addr(c, 13));
   c.st = uint16_t(st & ST_IMPLEMENTED);
   c.cmp_value = Cpu::cmp_none;
   c.carry_value = 0;
   c.pc = uint16_t(pc & 0xFFFE);
-  c.wp = uint16_t(wp & 0xFFFE);
+  set_wp<Mem>(c, wp);
 }
 
 template <Memory Mem, unsigned K>
@@ -64,11 +64,11 @@ Stop immediate(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   if constexpr (K <= CI) {
     register_immediate<Mem, K>(c, ra);
   } else if constexpr (K == STWP) {
-    wr16<Mem>(c, ra, c.wp);
+    wr_reg<Mem>(c, ra, c.wp);
   } else if constexpr (K == STST) {
-    wr16<Mem>(c, ra, status(c));
+    wr_reg<Mem>(c, ra, status(c));
   } else if constexpr (K == LWPI) {
-    c.wp = uint16_t(fetch<Mem>(c) & 0xFFFE);
+    set_wp<Mem>(c, fetch<Mem>(c));
   } else if constexpr (K == LIMI) {
     set_status(c, ST_MASK, fetch<Mem>(c) & ST_MASK);
   } else if constexpr (K == UNUSED) {  // >0320..>033F

@@ -17,12 +17,12 @@ Stop shift(Cpu& c, Host&, uint16_t op, uint16_t) {
   unsigned n = (op >> 4) & 15;
   bool from_r0 = n == 0;
   if (from_r0) {
-    n = rd16<Mem>(c, reg_addr(c, 0)) & 15;
+    n = rd_reg<Mem>(c, reg_addr(c, 0)) & 15;
     if (n == 0) n = 16;
   }
   c.cycles += timing::shift(n, from_r0);
   uint16_t ra = reg_addr(c, source_reg(op));
-  uint32_t v = rd16<Mem>(c, ra);
+  uint32_t v = rd_reg<Mem>(c, ra);
   uint16_t r = 0, carry = 0, ov = 0;
   if constexpr (K == SRA) {
     int32_t sv = int16_t(v);
@@ -43,7 +43,7 @@ Stop shift(Cpu& c, Host&, uint16_t op, uint16_t) {
     r = uint16_t(v >> n | v << (16 - n));
     carry = r >> 15;
   }
-  wr16<Mem>(c, ra, r);
+  wr_reg<Mem>(c, ra, r);
   set_status(c, K == SLA ? uint16_t(ST_C | ST_OV) : uint16_t(ST_C), uint16_t((carry ? ST_C : 0) | (ov ? ST_OV : 0)));
   set_status_vs_zero(c, r);
   return Stop::Running;

@@ -146,6 +146,10 @@ class Cpu {
   // return, and the trace is called, with st complete, cmp_value cmp_none
   // and carry_value 0.
   static constexpr uint32_t cmp_none = 0x10000;
+  // On a machine: whether the workspace (WP to WP+31) lies in pages without
+  // wait states or devices, so that its registers can be reached directly.
+  // Worked out when a run begins and whenever WP changes.
+  bool workspace_plain = false;
   uint32_t cmp_value = cmp_none;
   uint64_t carry_value = 0;
 };

@@ -22,27 +22,27 @@ constexpr uint64_t cycles(unsigned kind) {
 }
 
 // ABS: the status compares the original value with zero.
-template <Memory Mem>
+template <Memory Mem, unsigned M>
 inline void abs(Cpu& c, uint16_t a, uint16_t v) {
   bool negative = v & 0x8000;
   if (negative) c.cycles += timing::abs_negative - timing::abs_positive;
   set_status(c, ST_C | ST_OV, v == 0x8000 ? ST_OV : 0);
   set_status_vs_zero(c, v);
-  if (negative) wr16<Mem>(c, a, uint16_t(-v));
+  if (negative) wr_operand<Mem, M>(c, a, uint16_t(-v));
 }
 
 // The instructions that read, change and write back their operand (all
 // read it first, as the processor does, even those that only write).
-template <Memory Mem, unsigned K>
+template <Memory Mem, unsigned K, unsigned M>
 inline void modify(Cpu& c, uint16_t a) {
-  uint16_t v = rd16<Mem>(c, a), r = 0;
+  uint16_t v = rd_operand<Mem, M>(c, a), r = 0;
   if constexpr (K == CLR || K == SETO || K == SWPB) {
-    wr16<Mem>(c, a, K == CLR ? uint16_t(0) : K == SETO ? uint16_t(0xFFFF) : uint16_t(v << 8 | v >> 8));
+    wr_operand<Mem, M>(c, a, K == CLR ? uint16_t(0) : K == SETO ? uint16_t(0xFFFF) : uint16_t(v << 8 | v >> 8));
   } else if constexpr (K == ABS) {
-    abs<Mem>(c, a, v);
+    abs<Mem, M>(c, a, v);
   } else if constexpr (K == INV) {
     r = uint16_t(~v);
-    wr16<Mem>(c, a, r);
+    wr_operand<Mem, M>(c, a, r);
     set_status_vs_zero(c, r);
   } else {
     if constexpr (K == NEG) {
@@ -57,7 +57,7 @@ inline void modify(Cpu& c, uint16_t a) {
       r = uint16_t(v - n);
       set_carry_of_sub(c, v, n);
     }
-    wr16<Mem>(c, a, r);
+    wr_operand<Mem, M>(c, a, r);
     set_status_vs_zero(c, r);
   }
 }
@@ -74,15 +74,15 @@ Stop single(Cpu& c, Host&, uint16_t op, uint16_t at) {
   } else if constexpr (kind == B) {
     c.pc = uint16_t(a & 0xFFFE);
   } else if constexpr (kind == BL) {
-    wr16<Mem>(c, reg_addr(c, 11), c.pc);
+    wr_reg<Mem>(c, reg_addr(c, 11), c.pc);
     c.pc = uint16_t(a & 0xFFFE);
   } else if constexpr (kind == X) {
     c.x_pending = true;
-    c.x_opcode = rd16<Mem>(c, a);
+    c.x_opcode = rd_operand<Mem, mode>(c, a);
     c.x_at = at;
     return X_LEFT;
   } else {
-    modify<Mem, kind>(c, a);
+    modify<Mem, kind, mode>(c, a);
   }
   return Stop::Running;
 }
