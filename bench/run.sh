@@ -68,7 +68,7 @@ for n in 6000 12000 24000; do python3 "$here/gen.py" --lines $n --seed 2 >lines$
 
 check() {  # FILE: every compiler must take it without an error
   local f=$1
-  if ! "$mz7" "$f" -o "${f%.c}.asm" 2>mz7.err || [ -s mz7.err ]; then
+  if ! "$mz7" -w "$f" -o "${f%.c}.asm" 2>mz7.err || [ -s mz7.err ]; then
     echo "mz7 reported a problem on $f:" >&2; head -20 mz7.err >&2; exit 1
   fi
   # Internal labels are counted in 16 bits: stay well inside.
@@ -89,7 +89,7 @@ hf() {  # JSON-FILE COMMAND...: median wall times, the commands taken in turn
   local json=$1; shift
   python3 "$here/timeit.py" --runs "$runs" --warmup 3 --json "$json" "$@"
 }
-hf wall.json "$mz7 corpus.c -o corpus.asm" "tcc -c corpus.c -o corpus.o" \
+hf wall.json "$mz7 -w corpus.c -o corpus.asm" "tcc -c corpus.c -o corpus.o" \
   "gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s" "cat corpus.c"
 
 # ---- peak memory ---------------------------------------------------------
@@ -99,7 +99,7 @@ rss() {  # COMMAND...: median of five peaks, in kB
   done | sort -n | sed -n 3p
 }
 {
-  echo "mz7 $(rss "$mz7" corpus.c -o corpus.asm)"
+  echo "mz7 $(rss "$mz7" -w corpus.c -o corpus.asm)"
   echo "tcc $(rss tcc -c corpus.c -o corpus.o)"
   echo "gcc $(rss gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s)"
   echo "cat $(rss cat corpus.c)"
@@ -107,8 +107,8 @@ rss() {  # COMMAND...: median of five peaks, in kB
 
 # ---- cost per line -------------------------------------------------------
 : >empty.c
-hf lines.json "$mz7 lines6000.c -o lines6000.asm" "$mz7 lines12000.c -o lines12000.asm" \
-  "$mz7 lines24000.c -o lines24000.asm" "$mz7 empty.c -o empty.asm"
+hf lines.json "$mz7 -w lines6000.c -o lines6000.asm" "$mz7 -w lines12000.c -o lines12000.asm" \
+  "$mz7 -w lines24000.c -o lines24000.asm" "$mz7 -w empty.c -o empty.asm"
 for n in 6000 12000 24000; do echo "$n $(wc -l <lines$n.c)"; done >lines.txt
 
 # Instructions executed do not depend on the load of the machine: counted
@@ -117,16 +117,16 @@ irefs() {  # COMMAND...: instructions executed
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
     sed -n 's/.*refs: *//p' | tr -d ,
 }
-for n in 6000 12000 24000; do echo "$n $(irefs "$mz7" lines$n.c -o lines$n.asm)"; done >irefs.txt
+for n in 6000 12000 24000; do echo "$n $(irefs "$mz7" -w lines$n.c -o lines$n.asm)"; done >irefs.txt
 {
-  echo "mz7 $(irefs "$mz7" corpus.c -o corpus.asm)"
+  echo "mz7 $(irefs "$mz7" -w corpus.c -o corpus.asm)"
   echo "tcc $(irefs tcc -c corpus.c -o corpus.o)"
 } >irefs-corpus.txt
 
 # ---- interactive run -----------------------------------------------------
 # The dialogue from a pipe: five option answers, the input and output names.
 printf 'n\nn\nn\nn\nn\ncorpus.c\ncorpus-i.asm\n' >answers.txt
-hf dialogue.json "$mz7 <answers.txt" "$mz7 corpus.c -o corpus.asm"
+hf dialogue.json "$mz7 <answers.txt" "$mz7 -w corpus.c -o corpus.asm"
 cmp -s corpus.asm corpus-i.asm || { echo "interactive and batch outputs differ" >&2; exit 1; }
 
 # ---- report --------------------------------------------------------------

@@ -7,12 +7,6 @@
 
 namespace mz7 {
 
-// The comment of an instruction line, at column 40.
-void Compiler::comment_field(const char* text) {
-  while (wr.outcol < 32) tab();
-  ot(text);
-}
-
 void Compiler::header() {
   outl(logo);
   instr("REF", "C$CIND, C$DIV, C$REM, C$ASR, C$ASL, C$EQ, C$NE, C$LT, C$LE");

@@ -16,6 +16,7 @@
 #include "codegen/codegen.h"
 #include "common/limits.h"
 #include "decl/decl.h"
+#include "diag/diag.h"
 #include "driver/options.h"
 #include "expr/expr.h"
 #include "host/host.h"
@@ -96,10 +97,35 @@ class Compiler {
   void prlbll(int16_t label);
   void pl(const char* str);
 
+  // diag/
+  Place make_place(const char* file, int line, const unsigned char* raw, int index, int depth,
+                   int piece_col = 0) const;
+  Place place_at(int pos) const;
+  Place place_here() const;
+  Place place_of_missing() const;
+  std::vector<std::pair<std::string, int>> include_chain(int depth) const;
+  void keep_previous_line();
+  void comment_spans_lines();
+  void put_diagnostic(const std::string& text);
+  void batch_note(const Place& p, const std::string& msg);
+  void warn_at(Warning w, const Place& p, const std::string& msg);
+  void warn(Warning w, const std::string& msg);
+  bool warning_on(Warning w) const { return opt.batch && opt.warnings.enabled(w); }
+  void note_long_word(int start, int end);
+  void note_declared(int16_t entry, int16_t table);
+  void note_first_declaration(const char* name);
+  void note_call(int16_t entry, int name_start);
+  void warn_undefined_functions();
+  void warn_macro_value(const char* name, int16_t value, int name_start);
+  void logical_value_used();
+  void predefine(const std::string& name, const std::string& value);
+  std::string word_at(const Place& p) const;
+
   // output/errors
   void errrpt(const char* txt);
   void illname();
   void multidef();
+  void name_in_use();
   void needbrack(const char* str);
   void needlval();
   void cnserr();
@@ -220,11 +246,11 @@ class Compiler {
   }
   // Ends an instruction line, with its comment at column 40 when asked
   // for; inline, as it ends most lines and the comment is rarely asked for.
-  void endcomment(const char* text) {
-    if (opt.atext == 1 && text) comment_field(text);
+  void endcomment(fields::Comment text) {
+    if (opt.atext == 1) comment_field(text);
     newline();
   }
-  void comment_field(const char* text);
+  void comment_field(fields::Comment text);
   [[gnu::always_inline]] void instr(std::string_view mnemonic, std::string_view operand) {
     if (!fields::put_fields(host.block, wr.output, wr.outcol, mnemonic, operand))
       otfields(mnemonic, operand);
@@ -345,6 +371,8 @@ class Compiler {
   void combine(const BinaryOp& op, Lval& lval, Lval& lval2);
   int logical_chain(const BinaryOp& op, Lval& lval, int k);
   void droptst(int k, const char* opcode, int16_t label, Lval& lval);
+  void grouping_trap(char op);
+  void pointer_scale_trap(const Lval& lval, const Lval& lval2, int at, int32_t line);
   int heir10(Lval& lval);
   int prefix(Lval& lval);
   int heir11(Lval& lval);
@@ -379,6 +407,7 @@ class Compiler {
   DeclState dc;
   StmtState st;
   ExprState ex;
+  DiagState dg;
   OptState optst;
 
   static const char* const logo;
@@ -403,10 +432,10 @@ class Compiler {
   FILE* open_with_retry(const char* name, const char* mode, char* used);
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
   bool is_open_unit(const char* name);
-  void note_unit_line(int16_t unit, bool ended);
+  void note_unit_line(int16_t unit, bool ended, const char* piece);
   int16_t end_of_unit(FILE* f, int16_t unit);
   void read_failed(int16_t unit, int err);
-  void warn_nul(int16_t unit);
+  void warn_nul(int16_t unit, const char* piece);
   void flush_writers();
   void end_output_early(bool to_stdout);
   int16_t open_batch_output(const char* out);

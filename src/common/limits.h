@@ -60,14 +60,16 @@ constexpr int STIF = 1, STWHILE = 2, STRETURN = 3, STBREAK = 4, STCONT = 5,
               STASM = 6, STEXP = 7, STDO = 8, STFOR = 9, STSWITCH = 10,
               STCASE = 11, STDEF = 12, STGOTO = 13, STLABEL = 14;
 
-// Guards against unbounded recursion on pathological input: the deepest
-// nesting of expressions (parenthesised lists, prefix operators, chains of
-// "*", "=" and "?:") and of statements that is compiled.
-// The largest local frame is one byte short of 32 KiB: offsets from the
-// stack pointer are 16-bit words.
+// A local frame stays below 32 KiB: offsets from the stack pointer are
+// 16-bit words.
 constexpr int32_t MAXFRAME = 32768;
 
-constexpr int MAXEXPRDEPTH = 200;
-constexpr int MAXSTMTDEPTH = 200;
+// The deepest nesting of expressions (parenthesised lists, prefix
+// operators, chains of "*", "=" and "?:") and of statements that is
+// compiled. The parsers recurse once a level; the compilation runs on a
+// thread whose stack (driver/big_stack.h) holds these depths many times
+// over, also in the sanitizer builds (about 7 KB an expression level there).
+constexpr int MAXEXPRDEPTH = 1000;
+constexpr int MAXSTMTDEPTH = 5000;
 
 }  // namespace mz7

@@ -44,7 +44,7 @@ void Compiler::newfunc() {
 void Compiler::defname() {
   if (int16_t e = findglb(sc.ssname)) {
     unsigned char* s = symp(e, GLOBAL_TAB);
-    if (s[IDENT] != FUNCTION || getint(s + OFFSET) == FUNC_DEFINED) multidef();
+    if (s[IDENT] != FUNCTION || getint(s + OFFSET) == FUNC_DEFINED) name_in_use();
     else putint(FUNC_DEFINED, s + OFFSET);
   } else {
     addglb(sc.ssname, FUNCTION, CINT, FUNC_DEFINED, 1);
@@ -61,7 +61,7 @@ void Compiler::argnames() {
     }
     if (symname(sc.ssname)) {
       if (findloc(sc.ssname)) {
-        multidef();
+        name_in_use();
       } else {
         addloc(sc.ssname, LABEL, UNK, dc.argstk, 1);
         dc.argstk = static_cast<int16_t>(dc.argstk + 2);
@@ -160,7 +160,7 @@ void Compiler::declloc(Type type) {
     int32_t bytes = 2;  // the size without wrap-around, for the frame limit
     int id = match("*") ? POINTER : VARIABLE;
     if (!symname(sc.ssname)) illname();
-    if (findloc(sc.ssname)) multidef();
+    if (findloc(sc.ssname)) name_in_use();
     if (match("[")) {
       int16_t k = needsub();
       if (k) {

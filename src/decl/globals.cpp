@@ -25,7 +25,7 @@ void Compiler::declglb(Type type, Storage cls) {
       k = 0;
     }
     if (!symname(sc.ssname)) illname();
-    if (findglb(sc.ssname)) multidef();
+    if (findglb(sc.ssname)) name_in_use();
     match(")");
     if (match("()")) {
       id = FUNCTION;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "driver/depfile.h"
 #include "driver/options.h"
 
 namespace mz7 {
@@ -26,6 +27,9 @@ enum class CompilerOpt {
   Output,
   Include,
   Optimize,
+  Define,
+  Color,
+  Depend,
 };
 
 const cli::Table& compiler_options();
@@ -37,6 +41,9 @@ struct Args {
   std::string input, output;
   bool have_input = false, have_output = false;
   bool help = false, version = false;
+  ColorMode color = ColorMode::Auto;
+  DepOptions deps;
+  bool dep_option_without_md = false;
 };
 
 // Reads the command line into `a`; returns an error text, empty on success.

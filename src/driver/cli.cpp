@@ -1,14 +1,19 @@
 // The batch command line: options instead of the start-up dialogue, no
 // pauses at errors, diagnostics in the FILE:LINE form, and exit statuses
 // that scripts and make can rely on.
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/compiler.h"
 #include "driver/args.h"
+#include "driver/big_stack.h"
 #include "driver/mz7.h"
+#include "fileio/replace.h"
 
 namespace mz7 {
 
@@ -31,6 +36,18 @@ const char* const USAGE =
     "                       computes the same, in fewer cycles\n"
     "  -I DIR               look for include files also in DIR, after the\n"
     "                       name as written (repeatable, tried in order)\n"
+    "  -D NAME[=VALUE]      define NAME as VALUE (default 1) before the first\n"
+    "                       line, as #define does (repeatable)\n"
+    "  -W NAME, -Wno-NAME   turn the warning NAME on or off: six-chars,\n"
+    "                       undefined-function, grouping, logical-value,\n"
+    "                       macro-value, pointer-scale (all on by default)\n"
+    "  -Werror              make warnings errors; -w: no warnings\n"
+    "  --color[=WHEN]       colour the messages: auto (default; on a terminal,\n"
+    "                       unless NO_COLOR is set), always or never\n"
+    "  -MD                  after a run without errors, write the make rule of\n"
+    "                       the output's dependencies (OUT with .d)\n"
+    "  -MF FILE             write it to FILE; -MT TARGET: name TARGET as the\n"
+    "                       rule's target; -MP: a rule for each include file\n"
     "  --keep-underscore    write '_' in names as '_' instead of '#'\n"
     "  --keep-output        keep the output file (with its error blocks) when\n"
     "                       the source has errors; by default none is left\n"
@@ -50,6 +67,13 @@ int usage_error(const Console& con, const std::string& prog, const std::string& 
   return 2;
 }
 
+// Colour on standard error: asked for, or a terminal and NO_COLOR not set.
+bool use_color(ColorMode mode, FILE* err) {
+  if (mode != ColorMode::Auto) return mode == ColorMode::Always;
+  const char* no_color = getenv("NO_COLOR");
+  return isatty(fileno(err)) && !(no_color && *no_color);
+}
+
 // The default output: FILE's base name with its extension replaced by .asm
 // (appended when it has none), in the current folder.
 std::string default_output(const std::string& input) {
@@ -57,6 +81,25 @@ std::string default_output(const std::string& input) {
   size_t dot = base.find_last_of('.');
   if (dot != std::string::npos && dot > 0) base.erase(dot);
   return base + ".asm";
+}
+
+// The dependency file, after a run that succeeded: written whole under a
+// temporary name and renamed into place, as the output is.
+int write_dependencies(const Compiler& c, const Args& a, const Console& con) {
+  std::vector<std::string> targets = a.deps.targets;
+  if (targets.empty()) targets.push_back(a.output == "-" ? default_output(a.input) : a.output);
+  std::vector<std::string> files;
+  if (a.input != "-") files.push_back(a.input);
+  files.insert(files.end(), c.dg.includes_opened.begin(), c.dg.includes_opened.end());
+  std::string name = dependency_file(a.deps, a.input, a.output);
+  fileio::FileOps ops;
+  ops.rename = c.host.mover.rename;
+  ops.remove = c.host.mover.remove;
+  std::string why;
+  if (fileio::write_whole(name, dependency_text(targets, files, a.deps.phony), why, ops)) return 0;
+  fprintf(con.err, "%s: cannot write dependency file '%s': %s\n", c.opt.program.c_str(), name.c_str(), why.c_str());
+  fflush(con.err);
+  return 1;
 }
 
 // Why a file could not be opened, for the one-line message.
@@ -136,11 +179,13 @@ int Compiler::run_batch(const char* src, const char* out) {
     end_output_early(to_stdout);
     return finish(settle_output(end.status));
   }
-  return finish(settle_output(er.errcnt ? 1 : 0));
+  return finish(settle_output(er.errcnt || dg.warning_errors ? 1 : 0));
 }
 
-int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
-               FileMover mover) {
+namespace {
+
+int run_command_line(int argc, const char* const* argv, const Console& con, FileOpener opener,
+                     FileMover mover) {
   if (argc <= 1) {
     Compiler c(con, std::move(opener));
     return c.run();
@@ -170,7 +215,17 @@ int main_entry(int argc, const char* const* argv, const Console& con, FileOpener
   c.opt.outname = a.output == "-" ? "" : a.output;
   c.wr.keep_underscore = a.keep_underscore;
   c.host.include_dirs = a.include_dirs;
-  return c.run_batch(a.input.c_str(), a.output.c_str());
+  c.dg.color = use_color(a.color, con.err);
+  int status = c.run_batch(a.input.c_str(), a.output.c_str());
+  if (status == 0 && a.deps.write) status = write_dependencies(c, a, con);
+  return status;
+}
+
+}  // namespace
+
+int main_entry(int argc, const char* const* argv, const Console& con, FileOpener opener,
+               FileMover mover) {
+  return run_with_stack([&] { return run_command_line(argc, argv, con, std::move(opener), std::move(mover)); });
 }
 
 }  // namespace mz7

@@ -44,8 +44,11 @@ int Compiler::run() {
 // The compilation proper, from the header to the closing of the output.
 void Compiler::compile() {
   header();
+  for (const auto& [name, value] : opt.defines) predefine(name, value);
+  dg.watch_words = warning_on(Warning::SixChars);
   preprocess();
   parse();
+  warn_undefined_functions();
   trailer();
   if (opt.ctext == 1) sumstats();
   // Text still buffered is written at the close, where a failure shows.

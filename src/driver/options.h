@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "diag/diag.h"
 
 namespace mz7 {
 
@@ -16,9 +19,10 @@ struct Options {
   bool batch = false;      // command-line run: no questions, no pauses
   bool verbose = true;     // show banner, function names and summary
   std::string outname;     // output file name, for batch messages
-  bool warn_nul = true;      // warn of a NUL byte in a source line (-Wnul)
   bool keep_output = false;  // keep the batch output although the source had errors
   std::string program = "mz7";  // the name messages begin with
+  WarningOptions warnings;
+  std::vector<std::pair<std::string, std::string>> defines;  // -D NAME[=VALUE]
 };
 
 }  // namespace mz7

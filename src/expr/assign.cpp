@@ -29,11 +29,17 @@ void Compiler::expression() {
 int Compiler::heir1(Lval& lval) {
   if (!room_to_nest()) return 0;
   Nesting n(ex.depth);
+  // A new expression: not the right operand of "*" (for the grouping
+  // warning), and no "||" value waiting to be used.
+  MulRight outer(ex.mul_right, false);
+  ex.logical_pending = false;
   int k = binary(lval, Level::OR);
   if (match("?")) {
+    ex.logical_pending = false;  // a condition
     if (k) rvalue(lval);
     condexp();
     k = 0;
+    ex.stale_pointee = &lval;  // the pointee type is the condition's
   }
   if (!match("=")) return k;
   if (k == 0) {
@@ -43,6 +49,7 @@ int Compiler::heir1(Lval& lval) {
   if (lval.fetch) push();
   Lval lval2;
   if (heir1(lval2)) rvalue(lval2);
+  logical_value_used();
   store(lval);
   return 0;
 }

@@ -83,9 +83,15 @@ int Compiler::chain(const BinaryOp& first, Lval& lval, int k) {
   Lval lval2;
   const BinaryOp* op = &first;
   do {
+    int at = sc.lptr;  // the operator, for the warnings
+    int32_t line = dg.serial;
     take(static_cast<int>(op->text.size()));
+    if (op->how == Combine::CALL && op->level == Level::TERM) grouping_trap(op->text[0]);
+    logical_value_used();  // the left operand
     push();
     if (right_operand(*op, lval2)) rvalue(lval2);
+    logical_value_used();
+    if (op->how == Combine::ADD) pointer_scale_trap(lval, lval2, at, line);
     combine(*op, lval, lval2);
     op = binary_op();
   } while (op && op->level == first.level);
@@ -97,6 +103,7 @@ int Compiler::right_operand(const BinaryOp& op, Lval& lval2) {
   if (op.how != Combine::MULTIPLY) return binary(lval2, op.right);
   if (!room_to_nest()) return 0;
   Nesting n(ex.depth);
+  MulRight right(ex.mul_right, true);
   return binary(lval2, op.right);
 }
 
@@ -154,14 +161,18 @@ void Compiler::combine(const BinaryOp& op, Lval& lval, Lval& lval2) {
 // The chains "||" and "&&": operand {op operand}, leaving at the first
 // operand that decides the value. Every operand is read into lval itself.
 int Compiler::logical_chain(const BinaryOp& op, Lval& lval, int k) {
+  int16_t at = sc.lptr;
+  int32_t line = dg.serial;
   take(static_cast<int>(op.text.size()));
   int16_t droplab = getlabel();
   for (;;) {
+    ex.logical_pending = false;  // an operand of the chain is a condition
     droptst(k, op.code.jump, droplab, lval);
     k = binary(lval, op.right);
     if (binary_op() != &op) break;
     take(static_cast<int>(op.text.size()));
   }
+  ex.logical_pending = false;
   droptst(k, op.code.jump, droplab, lval);
   ol(op.code.end);
   instr("JMP", "$ + 4");
@@ -171,7 +182,33 @@ int Compiler::logical_chain(const BinaryOp& op, Lval& lval, int k) {
   gen.needst = 0;
   lval.sym = 0;
   lval.fetch = lval.ptype = UNK;
+  // The value is what R15 or 0 holds: fine as a condition, not as a number.
+  ex.logical_pending = true;
+  ex.logical_pos = at;
+  ex.logical_line = line;
+  ex.logical_op = op.text[0];
   return 0;
+}
+
+// "/" or "%" just taken inside the right operand of "*": "a * b / c" is
+// compiled as "a * (b / c)". Reported once for each "*".
+void Compiler::grouping_trap(char op) {
+  if (!ex.mul_right) return;
+  ex.mul_right = false;
+  if (!warning_on(Warning::Grouping)) return;
+  std::string o(1, op);
+  warn_at(Warning::Grouping, place_at(sc.lptr - 1),
+          "'a * b " + o + " c' is grouped as 'a * (b " + o + " c)' by this compiler; "
+          "write the parentheses you mean");
+}
+
+// integer + pointer: an int pointer on the right is not scaled.
+void Compiler::pointer_scale_trap(const Lval& lval, const Lval& lval2, int at, int32_t line) {
+  if (lval.ptype != UNK || lval2.ptype != CINT || ex.stale_pointee == &lval2) return;
+  if (!warning_on(Warning::PointerScale)) return;
+  warn_at(Warning::PointerScale, line == dg.serial ? place_at(at) : place_here(),
+          "in 'integer + pointer' the integer is not scaled to the size of an int; "
+          "write 'pointer + integer'");
 }
 
 void Compiler::droptst(int k, const char* opcode, int16_t label, Lval& lval) {

@@ -67,11 +67,13 @@ int Compiler::number(int16_t* val) {
   } else {
     if (!alpha(cur_ch())) return 0;
     char name[NAMESIZE];
+    int16_t at = sc.lptr;
     symname(name);
     int p = findmac(name);
     if (p < 0 || pp.macro_pool[p] == 0) return 0;
     for (; p < MACSIZE && numeric(pp.macro_pool[p]); ++p)
       k = static_cast<uint16_t>(k * 10 + (pp.macro_pool[p] - '0'));
+    if (p < MACSIZE && pp.macro_pool[p]) warn_macro_value(name, static_cast<int16_t>(neg ? -k : k), at);
   }
   if (neg) k = static_cast<uint16_t>(-k);
   *val = static_cast<int16_t>(k);

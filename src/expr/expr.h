@@ -20,6 +20,25 @@ struct ExprState {
   // How many argument lists of calls through a computed address are being
   // compiled: such a call inside one keeps the outer call's address.
   int16_t indirect_args = 0;
+  bool mul_right = false;  // compiling the right operand of "*"
+  bool logical_pending = false;  // the value in R8 is that of "||" or "&&"
+  int16_t logical_pos = 0;       // where that operator stood in the line
+  int32_t logical_line = 0;      // and which line that was (DiagState::serial)
+  char logical_op = '|';
+  // A descriptor whose pointee type is left from an operand, not its value's
+  // (after a call or "?:"); the code does not change, the warnings do.
+  const Lval* stale_pointee = nullptr;
+};
+
+// Sets whether the right operand of "*" is being compiled for the duration
+// of one level, and restores it after.
+struct MulRight {
+  bool& flag;
+  bool saved;
+  MulRight(bool& f, bool value) : flag(f), saved(f) { flag = value; }
+  ~MulRight() { flag = saved; }
+  MulRight(const MulRight&) = delete;
+  MulRight& operator=(const MulRight&) = delete;
 };
 
 // Counts the nesting of expression levels for the duration of one level.

@@ -1,6 +1,8 @@
 // Primary expressions: parenthesised lists, names of locals, arguments and
 // globals, names never declared (taken as functions returning int), and
 // constants.
+#include <cstring>
+
 #include "common/compiler.h"
 
 namespace mz7 {
@@ -16,6 +18,7 @@ int Compiler::primary(Lval& lval) {
     return k;
   }
   lval.ptype = UNK;
+  if (ex.stale_pointee == &lval) ex.stale_pointee = nullptr;
   gen.needst = 0;
   int16_t save_lptr = sc.lptr;
   int16_t num = 0;
@@ -34,6 +37,7 @@ int Compiler::primary(Lval& lval) {
     }
     sc.lptr = my_lptr;
     e = addglb(sname, FUNCTION, CINT, FUNC_CALLED, 1);
+    note_call(e, my_lptr - static_cast<int>(strlen(sname)));
     lval.table = GLOBAL_TAB;
     lval.sym = e;
     lval.fetch = UNK;

@@ -42,6 +42,8 @@ int Compiler::prefix(Lval& lval) {
   if (match("-") || match("~") || match("!")) {
     int op = sc.line[sc.lptr - 1];
     if (nested<&Compiler::heir10>(lval)) rvalue(lval);
+    if (op == '!') ex.logical_pending = false;  // a condition
+    else logical_value_used();
     if (op == '!') {
       dcall("LNEG");
       return 0;
@@ -105,6 +107,7 @@ int Compiler::heir11(Lval& lval) {
       }
       k = 0;
       lval.sym = 0;
+      ex.stale_pointee = &lval;  // what its pointee type says is not the result's
     } else {
       return k;
     }
@@ -126,6 +129,7 @@ int Compiler::subscript(Lval& lval, int16_t my_ptr) {
   else if (id != ARRAY && id != PTRAR1) cnserr();
   push();
   expression();
+  logical_value_used();
   needbrack("]");
   if (match("[")) {
     tab();
@@ -168,6 +172,7 @@ void Compiler::callfunction(int16_t ptr) {
   if (ptr == 0) ex.indirect_args++;
   while (!streq(")") && !endst()) {
     expression();
+    logical_value_used();
     push();
     nargs = static_cast<int16_t>(nargs + 2);
     if (!match(",")) break;

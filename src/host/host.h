@@ -22,6 +22,7 @@ struct HostState {
   char unit_name[NUNITS][FNAMESIZE] = {};  // name each unit was opened under
   int16_t unit_line[NUNITS] = {};          // physical line of the next piece
   bool unit_midline[NUNITS] = {};          // last piece ended without a line feed
+  int unit_width[NUNITS] = {};             // columns of the line's pieces read so far
   // Which opening of a file each unit holds: a number no other opening has
   // (0 for the console), so that a unit used again is told apart.
   int32_t unit_open[NUNITS] = {};

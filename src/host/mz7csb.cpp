@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/compiler.h"
+#include "diag/position.h"
 #include "host/myfuncs.h"
 
 namespace mz7 {
@@ -105,9 +106,9 @@ int16_t Compiler::cfread(char* str1, int16_t unit) {
   errno = 0;
   int n = read_piece(f, str1, 80, &ended);
   if (n == 0) return end_of_unit(f, unit);
-  note_unit_line(unit, ended);
+  note_unit_line(unit, ended, str1);
   // The dialect ends a line at a NUL byte; the batch run says so.
-  if (opt.batch && !host.unit_nul_told[unit] && memchr(str1, 0, static_cast<size_t>(n))) warn_nul(unit);
+  if (opt.batch && !host.unit_nul_told[unit] && memchr(str1, 0, static_cast<size_t>(n))) warn_nul(unit, str1);
   strip_controls(str1);
   return 1;
 }
@@ -130,18 +131,23 @@ void Compiler::read_failed(int16_t unit, int err) {
   ++er.errcnt;
 }
 
-void Compiler::warn_nul(int16_t unit) {
+void Compiler::warn_nul(int16_t unit, const char* piece) {
   host.unit_nul_told[unit] = true;
-  if (!opt.warn_nul) return;
-  std::string text = std::string(host.unit_name[unit]) + ":" + std::to_string(host.unit_line[unit]) +
-                     ": warning: NUL byte: the rest of the line is ignored [-Wnul]";
-  batch_line(text.c_str());
+  if (!warning_on(Warning::Nul)) return;
+  const unsigned char* raw = reinterpret_cast<const unsigned char*>(piece);
+  int at = static_cast<int>(strnlen(piece, LINESIZE - 1));
+  warn_at(Warning::Nul, make_place(host.unit_name[unit], host.unit_line[unit], raw, at, sc.incdepth, sc.raw_piece_col),
+          "NUL byte: the rest of the line is ignored");
 }
 
 // Keeps the physical line number of each unit: a line longer than a read
 // piece is delivered in pieces that all carry the number of their line.
-void Compiler::note_unit_line(int16_t unit, bool ended) {
+void Compiler::note_unit_line(int16_t unit, bool ended, const char* piece) {
   if (!host.unit_midline[unit]) host.unit_line[unit]++;
+  // A piece that goes on in the next one: the columns it takes, so that a
+  // diagnostic in the next piece gives the column in the whole line.
+  sc.raw_piece_col = host.unit_midline[unit] ? host.unit_width[unit] : 0;
+  if (!ended) host.unit_width[unit] = diag::display_column(piece, static_cast<int>(strlen(piece)), sc.raw_piece_col) - 1;
   host.unit_midline[unit] = !ended;
   if (sc.raw_open != host.unit_open[unit]) {
     strcpy(sc.raw_file, host.unit_name[unit]);

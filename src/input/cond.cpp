@@ -2,7 +2,9 @@
 // preprocessor, which carries out #ifdef, #ifndef, #else and #endif and drops
 // the lines of branches not compiled, and the include directive, which
 // opens a further source file until it ends.
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "common/compiler.h"
 
@@ -60,13 +62,25 @@ void Compiler::doinclude() {
   }
   char fname[FNAMESIZE] = "";
   int16_t unit = 0;
+  errno = 0;
   if (strlen(name) < FNAMESIZE) {
     strcpy(fname, name);
     unit = tifopen(fname, "r", true);
   }
   if (unit == 0) {
+    // The batch message names the file and why it could not be read.
+    dg.detail = "'" + std::string(name) + "': ";
+    if (strlen(name) >= FNAMESIZE) dg.detail += "name longer than 81 characters";
+    else if (!*name) dg.detail += "empty name";
+    else if (errno) dg.detail += strerror(errno);
+    else dg.detail += "too many files open at once";
     errrpt("BAD FILENAME");
+    dg.detail.clear();
   } else {
+    DiagState::Site& site = dg.sites[sc.incdepth];
+    strcpy(site.file, sc.cur_file);
+    site.line = sc.cur_lineno;
+    dg.includes_opened.push_back(host.unit_name[unit]);
     sc.incstack[sc.incdepth++] = unit;
     sc.input2 = unit;
   }

@@ -37,6 +37,7 @@ struct ScanState {
   // unit (HostState::unit_open) the name was taken from.
   char raw_file[FNAMESIZE] = {};
   int16_t raw_lineno = 0;
+  int raw_piece_col = 0;   // columns before the raw line, when it is the rest of a longer one
   int32_t raw_open = -1;
   char cur_file[FNAMESIZE] = {};
   int16_t cur_lineno = 0;

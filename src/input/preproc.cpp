@@ -57,6 +57,7 @@ void Compiler::preprocess() {
     inline_();
     return;
   }
+  keep_previous_line();
   ifline();
   if (sc.eof) return;
   if (sc.cur_open != sc.raw_open) {
@@ -64,10 +65,17 @@ void Compiler::preprocess() {
     sc.cur_open = sc.raw_open;
   }
   sc.cur_lineno = sc.raw_lineno;
+  dg.depth = sc.incdepth;
+  dg.split = false;
+  dg.serial++;
+  dg.in_keep = true;
   sc.lptr = 0;
   int m = keep_line();
   put(sc.back, m, 0);
   if (m == LINEMAX) errrpt("LINE TOO LONG");
+  dg.in_keep = false;
+  dg.last_lineno = sc.raw_lineno;
+  dg.piece_col = sc.raw_piece_col;
   std::swap(sc.line, sc.back);
   sc.line[LINESIZE - 1] = 0;
   sc.lptr = 0;
@@ -90,6 +98,7 @@ int Compiler::keep_line() {
       if (kind == WORD) {
         int start = i;
         while (KIND[in[i]] == WORD) i++;
+        if (i - start >= NAMEMAX && dg.watch_words) note_long_word(start, i);
         keep_word(in + start, i - start, out, m);
       } else if (kind == OTHER || (kind == SLASH && in[i + 1] != '*')) {
         put(out, m, c);
@@ -110,6 +119,9 @@ int Compiler::keep_line() {
         break;
       case SLASH:
         comment_skip();
+        // What follows comes from the line the comment ended on.
+        dg.split_out = static_cast<int16_t>(m);
+        dg.split_raw = sc.lptr;
         break;
       default:
         return m;
@@ -144,6 +156,7 @@ void Compiler::comment_skip() {
   inchar();
   inchar();
   for (;;) {
+    if (cur_ch() == 0) comment_spans_lines();
     int c = inchar();
     if (c == 0 && sc.eof) break;
     if (c == '*' && cur_ch() == '/') {
@@ -198,6 +211,35 @@ int Compiler::findmac(const char* sname) {
     p = e + 1;
   }
   return -1;
+}
+
+}  // namespace mz7
+
+namespace mz7 {
+
+// A definition from the command line (-D NAME=VALUE): the text goes through
+// the preprocessor and the #define routine as a line of the source would,
+// but is read from no file, so it is neither counted, nor copied into the
+// output, nor numbered.
+void Compiler::predefine(const std::string& name, const std::string& value) {
+  std::string text = name + " " + value;
+  kill();
+  size_t n = text.size() < LINESIZE - 1 ? text.size() : LINESIZE - 1;
+  memcpy(sc.line, text.data(), n);
+  sc.line[n] = 0;
+  strcpy(sc.raw_file, "<command-line>");
+  strcpy(sc.cur_file, sc.raw_file);
+  sc.raw_open = sc.cur_open = -2;  // the next line read names its file again
+  sc.raw_lineno = sc.cur_lineno = 0;
+  dg.in_keep = true;
+  sc.lptr = 0;
+  int m = keep_line();
+  put(sc.back, m, 0);
+  dg.in_keep = false;
+  std::swap(sc.line, sc.back);
+  sc.lptr = 0;
+  addmac();
+  kill();
 }
 
 }  // namespace mz7

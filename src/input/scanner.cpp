@@ -120,6 +120,8 @@ int Compiler::symname(char* sname) {
   // The name is read straight off the line rather than through the cursor.
   const unsigned char* p = sc.line + sc.lptr;
   int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
+  dg.name_pos = sc.lptr;
+  dg.name_serial = dg.serial;
   int n = 0;
   for (; n < limit && alnum(p[n]); ++n)
     if (n < NAMEMAX) sname[n] = static_cast<char>(p[n]);

@@ -62,24 +62,6 @@ void Compiler::pause_after_error() {
   throw RunEnd{1};
 }
 
-// The batch form of a report: file and line of the line being compiled, the
-// message, the line and a caret under the position reached.
-void Compiler::batch_report(const char* txt) {
-  bool raw = sc.pmode == 1;
-  const char* file = raw ? sc.raw_file : sc.cur_file;
-  int lineno = raw ? sc.raw_lineno : sc.cur_lineno;
-  char head[FNAMESIZE + 64];
-  snprintf(head, sizeof head, "%s:%d: error: ", file, lineno);
-  if (host.err_midline) tiputchar('\n');
-  tiputs(head);
-  tiputs(txt);
-  tiputchar('\n');
-  tiputs(reinterpret_cast<const char*>(sc.line));
-  tiputchar('\n');
-  for (int k = 1; k < sc.lptr; ++k) tiputchar(' ');
-  tiputs("^\n");
-}
-
 // A message line of the batch run, starting on a line of its own.
 void Compiler::batch_line(const char* text) {
   if (host.err_midline) tiputchar('\n');
@@ -116,11 +98,20 @@ void Compiler::illname() {
 
 void Compiler::multidef() { errrpt("ALREADY IN USE"); }
 
+// A name declared again: the batch run adds where it was declared first.
+void Compiler::name_in_use() {
+  bool fresh = er.errflg != 1;
+  multidef();
+  if (fresh) note_first_declaration(sc.ssname);
+}
+
 void Compiler::needbrack(const char* str) {
   if (match(str)) return;
   strncpy(er.tknmsg + 8, str, NAMEMAX);
   er.tknmsg[8 + NAMEMAX] = 0;
+  dg.missing_token = true;
   errrpt(er.tknmsg);
+  dg.missing_token = false;
 }
 
 void Compiler::needlval() { errrpt("NOT AN LVAL"); }

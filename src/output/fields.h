@@ -68,6 +68,28 @@ W load(const char* p) {
   return memchr(p, '\n', n) != nullptr;
 }
 
+// The text of an instruction's comment: a literal, checked when compiled
+// to hold no line feed, so that it is copied without looking at it.
+struct Comment {
+  std::string_view text;
+  consteval Comment(const char* s) : text(s) {
+    for (char c : text)
+      if (c == '\n') throw "a comment holds no line feed";
+  }
+};
+
+// Copies s to `to`, a word at a time where it has one.
+inline void copy_words(char* to, std::string_view s) {
+  const char* p = s.data();
+  size_t n = s.size();
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i) to[i] = p[i];
+    return;
+  }
+  for (size_t i = 0; i + 8 < n; i += 8) memcpy(to + i, p + i, 8);
+  memcpy(to + n - 8, p + n - 8, 8);
+}
+
 // Writes tab, a, tab, b for `unit` at column col on an ordinary line when
 // both fields fit in the block and hold no line feed, and moves col on;
 // false (and nothing written) otherwise.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/compiler.h"
+#include "output/fields.h"
 
 namespace mz7 {
 
@@ -102,9 +103,43 @@ void Compiler::tab() {
 }
 
 
+// The comment of an instruction line: tabs to column 32 (or none past
+// it), one more tab, the text; at column 40 after most instructions. On an
+// ordinary line it is stored at once, as the instruction's fields are.
+void Compiler::comment_field(fields::Comment comment) {
+  std::string_view text = comment.text;
+  int16_t col = wr.outcol;
+  char* to = col > 0 && col < 900 ? host.block.room(wr.output, 40 + text.size()) : nullptr;
+  if (to) {
+    int from = col < 32 ? 32 : col;
+    int at = from + 8 - from % 8;  // where the text begins
+    size_t blanks = static_cast<size_t>(at - col);  // 1 to 39
+    memcpy(to, "                                        ", 40);
+    fields::copy_words(to + blanks, text);
+    host.block.commit(blanks + text.size());
+    wr.outcol = static_cast<int16_t>(at + static_cast<int>(text.size()));
+    return;
+  }
+  while (wr.outcol < 32) tab();
+  tab();
+  outview(text);
+}
+
 void Compiler::comment() { outbyte('*'); }
 
+// A comment line: "*" and the text. Whatever the text holds, the line feed
+// that ends the line leaves the column at 1, so on an ordinary line the
+// whole line is stored at once.
 void Compiler::outcom(const char* p) {
+  size_t n = strlen(p);
+  if (char* to = n < 1024 ? host.block.room(wr.output, n + 2) : nullptr) {
+    to[0] = '*';
+    memcpy(to + 1, p, n);
+    to[n + 1] = '\n';
+    host.block.commit(n + 2);
+    wr.outcol = 1;
+    return;
+  }
   comment();
   outstr(p);
   newline();
@@ -122,18 +157,24 @@ char* digits(char* end, uint16_t v) {
   } while (v);
   return p;
 }
+
+
+// A number in decimal ending at end; returns where it begins. The most
+// negative value is written without its sign, as 32768.
+char* decimal(char* end, int16_t item) {
+  char* p = digits<10>(end, static_cast<uint16_t>(item < 0 ? -static_cast<int>(item) : item));
+  if (item < 0 && item != INT16_MIN) *--p = '-';
+  return p;
+}
 }  // namespace
 
 // Numbers are formed in a small buffer and written as one run.
 int Compiler::outdec(int16_t item) {
   char buf[16] = {};
   char* end = buf + 8;  // the digits end here; 8 bytes from any start fit
-  char* p = digits<10>(end, static_cast<uint16_t>(item < 0 ? -static_cast<int>(item) : item));
-  // The most negative value is written without its sign, as 32768.
-  bool sign = item < 0 && item != INT16_MIN;
-  if (sign) *--p = '-';
+  char* p = decimal(end, item);
   outshort(p, static_cast<size_t>(end - p));
-  return static_cast<int>(end - p) - sign;
+  return static_cast<int>(end - p) - (item < 0 && item != INT16_MIN);
 }
 
 void Compiler::outdcl(int16_t item) {
@@ -184,9 +225,14 @@ void Compiler::labels_exhausted() {
   throw RunEnd{1};
 }
 
+// "C$" and the number, formed and written as one run (at most 8 bytes).
 void Compiler::printlabel(int16_t label) {
-  outstr("C$");
-  outdec(label);
+  char buf[16] = {};
+  char* end = buf + 10;
+  char* p = decimal(end, label);
+  *--p = '$';
+  *--p = 'C';
+  outshort(p, static_cast<size_t>(end - p));
 }
 
 void Compiler::prlbll(int16_t label) {

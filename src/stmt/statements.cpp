@@ -73,8 +73,13 @@ int Compiler::dispatch() {
 }
 
 void Compiler::ns() {
-  if (match(";")) er.errflg = 0;
-  else errrpt("MISSING ;");
+  if (match(";")) {
+    er.errflg = 0;
+  } else {
+    dg.missing_token = true;
+    errrpt("MISSING ;");
+    dg.missing_token = false;
+  }
 }
 
 // expression-list: expression {"," expression}
@@ -135,6 +140,7 @@ void Compiler::doif() {
 void Compiler::test(int16_t label, int paren) {
   if (paren) needbrack("(");
   doexpr();
+  ex.logical_pending = false;  // a condition
   if (paren) needbrack(")");
   briff(label);
 }
@@ -151,7 +157,10 @@ void Compiler::briff(int16_t label) {
 
 // return: "return" [expression-list]
 void Compiler::doreturn() {
-  if (!endst()) doexpr();
+  if (!endst()) {
+    doexpr();
+    logical_value_used();
+  }
   dumplocsyms();
   modstk(0);
   ret();

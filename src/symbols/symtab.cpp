@@ -88,6 +88,7 @@ int16_t Compiler::addglb(const char* sname, int id, int typ, int16_t value, int1
   // A name with no letter or digit to keep leaves its slot free.
   if (sy.g_sym_tab[sy.cptr]) sy.index.add(sy.g_sym_tab, sy.cptr);
   sy.numglbs++;
+  note_declared(sy.cptr, GLOBAL_TAB);
   return sy.cptr;
 }
 
@@ -102,6 +103,7 @@ int16_t Compiler::addloc(const char* sname, int ident, int vartyp, int16_t value
   entsym(sname, sy.l_sym_tab, ident, vartyp, value, r);
   sy.locptr += SYMSIZE;
   sy.numltf++;
+  note_declared(sy.cptr, LOCAL_TAB);
   return sy.cptr;
 }
 

@@ -46,7 +46,7 @@ TEST_F(Cli, CompileErrorStopsBeforeTheRun) {
   Outcome o = run({"bad.c"});
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
-  EXPECT_NE(o.err.find("bad.c:4: error:"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("bad.c:4:7: error:"), std::string::npos) << o.err;
 }
 
 TEST_F(Cli, AssemblyErrorNamesTheLine) {
@@ -212,6 +212,25 @@ TEST_F(Cli, KeepNeverReplacesAnInput) {
   EXPECT_EQ(o.status, 2);
   EXPECT_EQ(o.err, "mz7run: the kept assembly 'p.asm' is the input file 'p.asm'; it is left as it was\n");
   EXPECT_EQ(read("p.asm"), c_text);
+}
+
+}  // namespace
+
+namespace {
+
+// A frame reserved without a call in between can take the stack past the
+// run-time library's check into the program: the simulator stops the run
+// there with status 255, naming the instruction. Recursion through calls
+// is still stopped by the library's own check, with its message.
+TEST_F(Cli, StackRunIntoTheProgramStopsTheRun) {
+  write("frames.c",
+        "deep(n)\nint n;\n{\n    int a[16000];\n    a[0] = n;\n    if (n < 3)\n        deep(n + 1);\n"
+        "    return a[0];\n}\nmain()\n{\n    deep(0);\n    puts(\"not reached\");\n    return 0;\n}\n");
+  Outcome o = run({"frames.c"});
+  EXPECT_EQ(o.status, 255);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err.rfind("mz7run: stack overflow at >", 0), 0u) << o.err;
+  EXPECT_EQ(o.err.size(), std::string("mz7run: stack overflow at >0000\n").size()) << o.err;
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 // must equal NAME.screen, as text, with the same exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <set>
 
+#include "sim/ti99/screenshot.h"
 #include "spawn.h"
 
 namespace {
@@ -69,7 +72,9 @@ class Program : public testing::TestWithParam<Case> {};
 TEST_P(Program, OutputAndStatus) {
   const Case& c = GetParam();
   std::string base = std::string(MZ7_PROGRAMS_DIR) + "/" + c.program;
-  std::vector<std::string> args = {MZ7RUN_BINARY};
+  // Some programs show on purpose what the warnings are about: the run is
+  // what is checked here.
+  std::vector<std::string> args = {MZ7RUN_BINARY, "-w"};
   for (const std::string& f : settings()[c.setting].flags) args.push_back(f);
   args.push_back(c.program + ".c");
   std::string input = file_exists(base + ".in") ? base + ".in" : "/dev/null";
@@ -117,7 +122,7 @@ class Ti99Program : public testing::TestWithParam<Case> {};
 TEST_P(Ti99Program, ScreenAndStatus) {
   const Case& c = GetParam();
   std::string base = std::string(MZ7_PROGRAMS_DIR) + "/" + c.program;
-  std::vector<std::string> args = {MZ7RUN_BINARY, "--target", "ti99"};
+  std::vector<std::string> args = {MZ7RUN_BINARY, "-w", "--target", "ti99"};
   for (const std::string& f : settings()[c.setting].flags) args.push_back(f);
   args.push_back(c.program + ".c");
   mz7test::Outcome o = mz7test::run_command(args, "/dev/null", MZ7_PROGRAMS_DIR);
@@ -135,5 +140,56 @@ TEST(Ti99Program, EveryProgramIsListedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Ti99Program, testing::ValuesIn(ti99_cases()), case_name);
+
+}  // namespace
+
+namespace {
+
+// The programs of ti99/, for the machine only: the screen and keyboard
+// functions. NAME.keys, when present, is typed on the keyboard (standard
+// input); the final screen must equal NAME.screen and the exit status 0.
+std::vector<std::string> ti99_only_programs() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(MZ7_PROGRAMS_DIR) + "/ti99"))
+    if (e.path().extension() == ".c") names.push_back(e.path().stem());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class Ti99Only : public testing::TestWithParam<std::string> {};
+
+TEST_P(Ti99Only, ScreenWithKeys) {
+  std::string dir = std::string(MZ7_PROGRAMS_DIR) + "/ti99";
+  std::string base = dir + "/" + GetParam();
+  std::string keys = file_exists(base + ".keys") ? base + ".keys" : "/dev/null";
+  mz7test::Outcome o = mz7test::run_command({MZ7RUN_BINARY, "--target", "ti99", "-I", "..", GetParam() + ".c"}, keys, dir);
+  EXPECT_EQ(o.out, read_file(base + ".screen"));
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Ti99Only, testing::ValuesIn(ti99_only_programs()));
+
+// The machine library's picture: patterns, colour sets, the backdrop and
+// two overlapping sprites, pixel for pixel.
+TEST(Ti99Picture, MachineLibraryMatchesTheStoredPicture) {
+  std::string dir = std::string(MZ7_PROGRAMS_DIR) + "/ti99";
+  std::string png = mz7test::temp_file("machine-png");
+  mz7test::Outcome o = mz7test::run_command(
+      {MZ7RUN_BINARY, "--target", "ti99", "--screenshot", png, "-I", "..", "machine.c"}, "/dev/null", dir);
+  ASSERT_EQ(o.status, 0) << o.err;
+  int w = 0, h = 0, want_w = 0, want_h = 0;
+  std::vector<uint8_t> got, want;
+  std::string error;
+  ASSERT_TRUE(mz7::sim::ti99::read_png(png, w, h, got, error)) << error;
+  ASSERT_TRUE(mz7::sim::ti99::read_png(dir + "/machine.png", want_w, want_h, want, error)) << error;
+  std::remove(png.c_str());
+  EXPECT_EQ(w, want_w);
+  EXPECT_EQ(h, want_h);
+  size_t differ = 0;
+  for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) differ += got[i] != want[i];
+  EXPECT_EQ(differ, 0u);
+  EXPECT_EQ(got.size(), want.size());
+}
 
 }  // namespace

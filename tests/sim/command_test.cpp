@@ -138,6 +138,48 @@ TEST_F(Command, LostOutputEndsTheRun) {
   }
 }
 
+// The stack limit: R14 of the workspace at >FFC0 going below it, or
+// round past address 0, stops the run after the instruction that moved it,
+// named in the message, with status 255. A pop, and a stack that stays
+// above the limit, run as without one.
+TEST_F(Command, StackLimitStopsTheRun) {
+  const std::vector<uint16_t> frames = {
+      0x02E0, 0xFFC0,  // 0100 LWPI >FFC0
+      0x020E, 0xFFC0,  // 0104 LI R14,>FFC0
+      0x022E, 0x8002,  // 0108 AI R14,-32766   R14 = >7FC2
+      0x064E,          // 010C DECT R14        R14 = >7FC0
+      0x022E, 0x7FFE,  // 010E AI R14,32766    R14 = >FFBE, a pop
+      0x04C0,          // 0112 CLR R0
+      0x2FC0,          // 0114 XOP R0,15
+  };
+  const std::vector<uint16_t> wraps = {
+      0x02E0, 0xFFC0,  // 0100 LWPI >FFC0
+      0x020E, 0x4000,  // 0104 LI R14,>4000
+      0x022E, 0x8002,  // 0108 AI R14,-32766   R14 = >C002, round past 0
+      0x04C0,          // 010C CLR R0
+      0x2FC0,          // 010E XOP R0,15
+  };
+  const struct {
+    const std::vector<uint16_t>& words;
+    const char* limit;
+    int status;
+    const char* err;
+  } cases[] = {
+      {frames, "", 0, ""},
+      {frames, "--stack-limit '>7FC0'", 0, ""},
+      {frames, "--stack-limit '>7FC1'", 255, "mz7-sim: stack overflow at >010C\n"},
+      {frames, "--stack-limit 0x8000", 255, "mz7-sim: stack overflow at >0108\n"},
+      {wraps, "--stack-limit 256", 255, "mz7-sim: stack overflow at >0108\n"},
+      {wraps, "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    Result r = run(std::string(c.limit) + " " + image("st.img", c.words).string());
+    EXPECT_EQ(r.status, c.status) << c.limit;
+    EXPECT_EQ(r.err, c.err) << c.limit;
+  }
+  EXPECT_EQ(run("--stack-limit 70000 " + image("st.img", frames).string()).status, 2);
+}
+
 TEST_F(Command, UsageErrors) {
   fs::path good = image("good.img", upcase);
   std::ofstream(dir / "bad.img") << "MZ7I\x01";

@@ -59,6 +59,23 @@ TEST(Control, XopVectorsAndPassesTheSourceAddress) {
   EXPECT_EQ(d->read_word(WS + 2), 0xA002);  // the old R1 stepped by a word
 }
 
+// The old WP, PC and ST go into the new workspace before the new PC is
+// read: a vector whose PC word is the new R14 (or, for XOP, R11) leads to
+// the value just stored there.
+TEST(Control, ContextSwitchStoresBeforeReadingTheNewPc) {
+  StringHost host;
+  // BLWP @>A000: WP >9FE6, so the new R14 is the vector's PC word >A002.
+  auto b = make_cpu({0x0420, 0xA000}, {}, {{0xA000, 0x9FE6}, {0xA002, 0x0200}});
+  b->step(host);
+  EXPECT_EQ(b->wp, 0x9FE6);
+  EXPECT_EQ(b->pc, 0x0104);
+  // XOP @>A000,2 with the vector at >0048: WP >0034, so the new R11 is the
+  // PC word >004A, and R13 to R15 lie after it.
+  auto x = make_cpu({0x2CA0, 0xA000}, {}, {{0x0048, 0x0034}, {0x004A, 0x0300}});
+  x->step(host);
+  EXPECT_EQ(x->pc, 0xA000);
+}
+
 TEST(Control, ExecuteRunsTheOperandAsAnInstruction) {
   StringHost host;
   // X R1 with R1 = INC R2: one instruction, no extra words.

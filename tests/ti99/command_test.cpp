@@ -126,6 +126,17 @@ TEST_F(Ti99Command, ScreenWithTheDisplayOffSaysSo) {
   EXPECT_NE(r.err.find("mz7-sim: no screen text: the display is off\n"), std::string::npos) << r.err;
 }
 
+TEST_F(Ti99Command, ScreenTextThatCannotBeWrittenIsAFailure) {
+  // Text mode on, then status 0.
+  fs::path img = image("on.img", "        LWPI >8300\n        LI   R1,>F081\n        MOVB R1,@>8C02\n"
+                                 "        SWPB R1\n        MOVB R1,@>8C02\n        CLR  R1\n" + exit_with("R1"));
+  std::string cmd = std::string(MZ7_SIM_BINARY) + " --machine ti99 --screen " + img.string() + " </dev/null >/dev/full 2>" +
+                    (dir / "err").string();
+  int raw = std::system(cmd.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 125);
+  EXPECT_NE(slurp(dir / "err").find("cannot write the screen text: No space left on device"), std::string::npos);
+}
+
 TEST_F(Ti99Command, ImagesOutsideRamAreRefused) {
   fs::path low = image("low.img", "        NOP\n", 0x0100);
   Result r = run("--machine ti99 " + low.string());

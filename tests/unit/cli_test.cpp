@@ -143,7 +143,7 @@ TEST_F(Cli, ExitStatusOfEachKindOfRun) {
   file(long_name, CLEAN);
   const StatusCase cases[] = {
       {{"ok.c", "-o", "-"}, 0, ""},
-      {{"prog.c", "-o", "-"}, 1, "defs.h:2: error: ILLEGAL SIZE"},
+      {{"prog.c", "-o", "-"}, 1, "In file included from prog.c:1:"},
       {{"-x", "ok.c"}, 2, "mz7: unknown option '-x'"},
       {{"-cq", "ok.c"}, 2, "mz7: unknown option '-q'"},
       {{"--c_text", "ok.c"}, 2, "mz7: unknown option '--c_text'"},
@@ -153,6 +153,17 @@ TEST_F(Cli, ExitStatusOfEachKindOfRun) {
       {{"ok.c", "-o"}, 2, "mz7: option '-o' needs an argument"},
       {{"ok.c", "-I"}, 2, "mz7: option '-I' needs an argument"},
       {{"ok.c", "prog.c"}, 2, "mz7: more than one input file: 'prog.c'"},
+      {{"-D", "2X=1", "ok.c"}, 2, "mz7: '-D 2X=1': '2X' is not a name"},
+      {{"-D=1", "ok.c"}, 2, "mz7: '-D =1': '' is not a name"},
+      {{"-DX=/* c */", "ok.c"}, 2, "mz7: '-D X=/* c */': a definition holds no comment"},
+      {{"-DX=" + std::string(80, '9'), "ok.c"}, 2, "mz7: '-D X=999"},
+      {{"-Wnope", "ok.c"}, 2, "mz7: unknown warning option '-Wnope'"},
+      {{"-MF", "x.d", "ok.c"}, 2, "mz7: -MF, -MT and -MP need -MD"},
+      {{"-MP", "ok.c"}, 2, "mz7: -MF, -MT and -MP need -MD"},
+      {{"-MD", "-MT"}, 2, "mz7: option '-MT' needs an argument"},
+      {{"-MQ", "ok.c"}, 2, "mz7: unknown option '-MQ'"},
+      {{"-MD", "prog.c", "-o", "-"}, 1, "In file included from prog.c:1:"},
+      {{"--color=red", "ok.c"}, 2, "mz7: option '--color' takes auto, always or never, not 'red'"},
       {{"missing.c"}, 2, "mz7: cannot open input file 'missing.c'"},
       {{"folder.c"}, 2, "mz7: cannot open input file 'folder.c'"},
       {{""}, 2, "mz7: cannot open input file ''"},
@@ -241,8 +252,8 @@ TEST_F(Cli, DashReadsStandardInputAndWritesStandardOutput) {
   r = run({"-r", "-"}, PROG);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, ref);
-  EXPECT_EQ(r.err.rfind("defs.h:2: error: ILLEGAL SIZE\n", 0), 0u) << r.err;
-  EXPECT_NE(r.err.find("\n<stdin>:3: error: NOT A CONSTANT\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.rfind("In file included from <stdin>:1:\ndefs.h:2:10: error: ILLEGAL SIZE\n", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("\n<stdin>:3:9: error: NOT A CONSTANT\n"), std::string::npos) << r.err;
   EXPECT_EQ(listing(), before);
 
   r = run({"-r", "--keep-output", "-o", "fromstdin.asm", "-"}, PROG);
@@ -306,7 +317,7 @@ TEST_F(Cli, EquivalentSpellingsGiveTheSameRun) {
   EXPECT_EQ(content("out.asm"), plain.out);
   Result r = run({"-o", "-", "--", "-dash.c"});
   EXPECT_EQ(r.out, plain.out);
-  EXPECT_NE(r.err.find("-dash.c:3: error:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("-dash.c:3:9: error:"), std::string::npos) << r.err;
 }
 
 // Console output of the options: -t echoes the source lines and -v adds the
@@ -316,8 +327,9 @@ TEST_F(Cli, ConsoleShowsOnlyWhatTheOptionsAskFor) {
   file("prog.c", PROG);
   file("defs.h", DEFS);
   const std::string diagnostics =
-      "defs.h:2: error: ILLEGAL SIZE\nint tbl[-SIZE];\n            ^\n"
-      "prog.c:3: error: NOT A CONSTANT\nint bad[x];\n        ^\n";
+      "In file included from prog.c:1:\n"
+      "defs.h:2:10: error: ILLEGAL SIZE\nint tbl[-SIZE];\n         ^\n"
+      "prog.c:3:9: error: NOT A CONSTANT\nint bad[x];\n        ^\n";
   EXPECT_EQ(run({"prog.c"}).err, diagnostics);
   EXPECT_EQ(run({"-carp", "--keep-underscore", "prog.c"}).err, diagnostics);
 
@@ -332,9 +344,10 @@ TEST_F(Cli, ConsoleShowsOnlyWhatTheOptionsAskFor) {
   EXPECT_NE(verbose.find(diagnostics.substr(0, 30)), std::string::npos);
 }
 
-// Each diagnostic names the file and line where its line began: a comment
-// running over lines keeps its first one, and a second include read on the
-// unit the first one left is named as itself, as is the main file after it.
+// Each diagnostic names the file and the line of the text it points at:
+// after a comment running over lines, the line the comment ended on; a
+// second include read on the unit the first one left is named as itself, as
+// is the main file after it.
 TEST_F(Cli, DiagnosticsNameTheFileOfEachLine) {
   file("prog.c", "#include \"a.h\"\n#include \"b.h\"\nint bad[x];\n");
   file("a.h", "int ok;\nint ta[/* two\nlines */ -1];\n");
@@ -342,8 +355,8 @@ TEST_F(Cli, DiagnosticsNameTheFileOfEachLine) {
   Result r = run({"-o", "-", "prog.c"});
   EXPECT_EQ(r.status, 1);
   size_t at = 0;
-  for (const char* head : {"a.h:2: error: ILLEGAL SIZE\nint ta[ -1];\n",
-                           "b.h:1: error: ILLEGAL SIZE\n", "prog.c:3: error: NOT A CONSTANT\n"}) {
+  for (const char* head : {"a.h:3:11: error: ILLEGAL SIZE\nlines */ -1];\n          ^\n",
+                           "b.h:1:9: error: ILLEGAL SIZE\n", "prog.c:3:9: error: NOT A CONSTANT\n"}) {
     at = r.err.find(head, at);
     ASSERT_NE(at, std::string::npos) << head << " missing in:\n" << r.err;
   }
@@ -355,7 +368,7 @@ TEST_F(Cli, VerboseKeepsEachDiagnosticOnItsOwnLine) {
   file("prog.c", "main()\n{\n  int a[2];\n  a = 1;\n}\n");
   Result r = run({"-v", "-o", "-", "prog.c"});
   EXPECT_EQ(r.status, 1);
-  size_t at = r.err.find("prog.c:4: error: NOT AN LVAL\n");
+  size_t at = r.err.find("prog.c:4:5: error: NOT AN LVAL\n");
   ASSERT_NE(at, std::string::npos) << r.err;
   EXPECT_TRUE(at > 0 && r.err[at - 1] == '\n') << r.err;
 }
@@ -409,7 +422,7 @@ TEST_F(Cli, IncludeSearchNameMustFitItsRoom) {
 
   r = run({"-I", too_long, "-o", "-", "prog.c"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err.rfind("prog.c:1: error: BAD FILENAME\n", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.rfind("prog.c:1:10: error: BAD FILENAME: 'd.h': ", 0), 0u) << r.err;
   EXPECT_EQ(r.out.find("FOUND"), std::string::npos);
   EXPECT_EQ(r.out.find("CUT"), std::string::npos);
   EXPECT_NE(r.out.find("AFTER  BSS     2\n"), std::string::npos);
@@ -515,7 +528,8 @@ TEST_F(Cli, ReadErrorIsReported) {
 // a later -Wnul on again.
 TEST_F(Cli, NulWarningOptions) {
   file("nul.c", std::string("int a;\0 int b;\n", 15));
-  const std::string warning = "nul.c:1: warning: NUL byte: the rest of the line is ignored [-Wnul]\n";
+  const std::string warning =
+      "nul.c:1:7: warning: NUL byte: the rest of the line is ignored [-Wnul]\nint a;\n      ^\n";
   const struct {
     Args flags;
     bool warns;
@@ -554,9 +568,52 @@ TEST_F(Cli, LabelNumbersEndAt32767) {
   file("over.c", source(32767) + source(10).substr(7));
   r = run({"-o", "-", "over.c"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err.rfind("over.c:2524: error: TABLE OVERFLOW\n", 0), 0u) << r.err.substr(0, 200);
+  EXPECT_EQ(r.err.rfind("over.c:2524:37: error: TABLE OVERFLOW\n", 0), 0u) << r.err.substr(0, 200);
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << "reported more than once";
   EXPECT_EQ(r.out.find("C$-"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Statements nest 5,000 levels deep and expressions 1,000 (the function's
+// block and the last statement are levels too, as are an assignment and
+// its right side); one level more is a table overflow. A long else-if
+// chain counts each else-if as a level and stays inside the bound.
+TEST_F(Cli, NestingBounds) {
+  auto in_main = [](const std::string& body) { return "int x, a[4];\nmain()\n{\n" + body + "}\n"; };
+  auto repeat = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const struct {
+    const char* what;
+    std::string source;
+    bool fits;
+  } cases[] = {
+      {"4,998 ifs", in_main(repeat("if(x)\n", 4998) + "x=1;\n"), true},
+      {"4,999 ifs", in_main(repeat("if(x)\n", 4999) + "x=1;\n"), false},
+      {"2,498 blocks", in_main(repeat("{\n", 2498) + "x=1;\n" + repeat("}\n", 2498)), true},
+      {"4,990 else ifs", in_main("if(x)x=0;\n" + repeat("else if(x==1)x=1;\n", 4990)), true},
+      {"998 parentheses", in_main("x=\n" + repeat("(\n", 998) + "x" + repeat(")\n", 998) + ";\n"), true},
+      {"999 parentheses", in_main("x=\n" + repeat("(\n", 999) + "x" + repeat(")\n", 999) + ";\n"), false},
+      {"997 subscripts", in_main("x=\n" + repeat("a[\n", 997) + "0" + repeat("]\n", 997) + ";\n"), true},
+      {"997 conditionals", in_main("x=\n" + repeat("x?1:\n", 997) + "0;\n"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    file("deep.c", c.source);
+    Result r = run({"-o", "-", "deep.c"});
+    if (c.fits) {
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_NE(r.err.find("error: TABLE OVERFLOW\n"), std::string::npos) << r.err.substr(0, 300);
+    }
+  }
 }
 
 }  // namespace

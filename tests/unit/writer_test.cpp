@@ -183,3 +183,58 @@ TEST(WriterFailure, FailedWriteEndsRunWithStatusOne) {
 }
 
 }  // namespace
+
+namespace {
+// Runs `write` once on standard output, written a character at a time, and
+// once on a batch run's block-buffered file, stored in runs; returns both
+// texts and columns.
+struct BothWays {
+  std::string slow, fast;
+  int16_t slow_col, fast_col;
+};
+BothWays both_ways(const std::function<void(mz7::Compiler&)>& write) {
+  BothWays r;
+  Harness slow;
+  write(slow.c);
+  r.slow = slow.out();
+  r.slow_col = slow.c.wr.outcol;
+  Harness fast;
+  fast.c.host.flush_lines = false;
+  fast.open_output();
+  write(fast.c);
+  r.fast_col = fast.c.wr.outcol;
+  fast.c.tifclose(fast.c.wr.output);
+  r.fast = fast.written();
+  return r;
+}
+}  // namespace
+
+// An instruction's comment goes to column 40 or the tab stop after the
+// line's end, and a comment line is "*" and its text, whether the text is
+// stored in one piece or written a character at a time.
+TEST(WriterComments, StoredInOnePieceAsWrittenByteByByte) {
+  std::vector<int> cols;
+  for (int c = 1; c <= 50; ++c) cols.push_back(c);
+  for (int c : {890, 899, 900, 901, 1000}) cols.push_back(c);
+  for (int col : cols) {
+    BothWays r = both_ways([col](mz7::Compiler& c) {
+      c.outstr(std::string(col - 1, 'x').c_str());
+      c.comment_field("*   Stack Push (Part 1)");
+    });
+    EXPECT_EQ(r.fast, r.slow) << "from column " << col;
+    EXPECT_EQ(r.fast_col, r.slow_col) << "from column " << col;
+    if (col <= 32) {
+      EXPECT_EQ(r.slow.find('*'), 39u) << "from column " << col;
+    }
+  }
+  for (std::string text : {std::string(""), std::string("a\nb"), std::string(2000, 'c')}) {
+    BothWays r = both_ways([&text](mz7::Compiler& c) {
+      c.outstr("ab");
+      c.outcom(text.c_str());
+      c.outstr("d");
+    });
+    EXPECT_EQ(r.fast, r.slow) << text.size();
+    EXPECT_EQ(r.fast, "ab*" + text + "\nd");
+    EXPECT_EQ(r.fast_col, r.slow_col);
+  }
+}

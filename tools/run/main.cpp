@@ -18,6 +18,7 @@ using namespace mz7::run;
 constexpr int STATUS_BUILD_ERROR = 1;
 constexpr int STATUS_USAGE = 2;
 constexpr int STATUS_RUN_STOPPED = 125;
+constexpr int STATUS_STACK_OVERFLOW = 255;  // as the run-time library's own stop
 
 // Each file is written under a temporary name and renamed into place, so a
 // failed write leaves the older file as it was.
@@ -85,6 +86,10 @@ int run(const RunArgs& a) {
   if (r.stop == mz7::sim::Stop::OutputLost) {
     std::fprintf(stderr, "mz7run: %s\n", r.message.c_str());
     return STATUS_RUN_STOPPED;
+  }
+  if (r.stop == mz7::sim::Stop::StackOverflow) {
+    std::fprintf(stderr, "mz7run: %s\n", r.message.c_str());
+    return STATUS_STACK_OVERFLOW;
   }
   if (a.stats)
     std::fprintf(stderr, "mz7run: %llu instructions, %llu cycles\n",

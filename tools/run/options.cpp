@@ -95,6 +95,7 @@ const cli::Table& run_options() {
 // mz7run decides where the output goes.
 std::string compiler_option(const cli::Parsed& p, RunArgs& a) {
   if (p.id == int(CompilerOpt::Output)) return "option '-o' is not used by mz7run (see --keep)";
+  if (p.id == int(CompilerOpt::Depend)) return "options '-M...' are not used by mz7run: its output is no file";
   if (p.id == int(CompilerOpt::KeepOutput)) return "option '--keep-output' is not used by mz7run";
   for (std::string& s : cli::respell(*cli::find(run_options(), p.id), p))
     a.compiler_args.push_back(std::move(s));

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "../sim/stack_guard.h"
 #include "runtime.h"
 
 namespace mz7::run {
@@ -52,10 +53,18 @@ bool StreamHost::flush() {
   return lost_.empty();
 }
 
+uint16_t stack_floor(const Image& image) {
+  constexpr uint16_t GUARD_BYTES = 256;  // the BSS in front of C$SLIM
+  auto it = image.symbols.find("C$SLIM");
+  return it == image.symbols.end() || it->second < GUARD_BYTES ? 0 : uint16_t(it->second - GUARD_BYTES);
+}
+
 RunOutcome run_image(const Image& image, sim::Host& host, uint64_t max_steps) {
   auto cpu = std::make_unique<sim::Cpu>();
   cpu->load(image);
   RunOutcome r;
+  std::unique_ptr<sim::StackGuard> guard;
+  if (uint16_t floor = stack_floor(image)) guard = std::make_unique<sim::StackGuard>(*cpu, floor);
   r.stop = cpu->run(host, max_steps);
   r.steps = cpu->steps;
   r.cycles = cpu->cycles;

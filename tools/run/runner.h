@@ -48,8 +48,16 @@ struct RunOutcome {
   std::string message;   // why the run stopped, when it did not exit
 };
 
+// The lowest address the stack may reach: the first past the linked
+// program. The run-time library's check at each call stops a stack that
+// goes below C$SLIM, 256 bytes above it; a frame reserved without a call
+// (a function's locals) can jump past both, and the simulator watches for
+// that. 0 when the image has no C$SLIM.
+uint16_t stack_floor(const Image& image);
+
 // Loads the image and runs it until it exits or stops, or until max_steps
-// instructions have run.
+// instructions have run; with the stack pointer watched against the
+// image's stack floor when it has one.
 RunOutcome run_image(const Image& image, sim::Host& host, uint64_t max_steps);
 
 }  // namespace mz7::run

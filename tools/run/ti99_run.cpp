@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "fileio/replace.h"
 #include "files/ea5.h"
 #include "files/ea5_source.h"
 #include "files/output.h"
@@ -24,6 +25,13 @@ const char* const RUN_FILE = "PROG";
 int fail(const std::string& message) {
   std::fprintf(stderr, "mz7run: %s\n", message.c_str());
   return STATUS_BUILD_ERROR;
+}
+
+// An output that names the source would destroy it.
+std::string input_clash(const std::string& source, const std::vector<files::OutputFile>& out) {
+  std::vector<fileio::NamedFile> outputs;
+  for (const files::OutputFile& f : out) outputs.push_back({"output", f.path});
+  return fileio::find_clash({{"input", source}}, outputs);
 }
 
 }  // namespace
@@ -48,6 +56,7 @@ int run_ti99(const RunArgs& a, const Image& image) {
   if (a.ti99.any()) {
     std::vector<files::OutputFile> out;
     std::string err = files::build_ti99_files(image, a.ti99, files::program_name(a.source == "-" ? "STDIN" : a.source), out);
+    if (err.empty()) err = input_clash(a.source, out);
     if (err.empty()) err = files::write_all(out);
     if (!err.empty()) return fail(err);
     if (!a.run_too) return 0;

@@ -6,14 +6,18 @@
 
 namespace mz7::sim::detail {
 
+// As the processor does it: the old WP, PC and ST (and XOP's R11) are
+// stored in the new workspace before the new PC is read, which matters
+// when the vector's PC word is one of those registers.
 template <Memory Mem>
-void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc) {
+void context_switch(Cpu& c, uint16_t new_wp, uint16_t pc_vector, const uint16_t* r11) {
   uint16_t old_wp = c.wp, old_pc = c.pc, old_st = status(c);
   set_wp<Mem>(c, new_wp);
-  c.pc = uint16_t(new_pc & 0xFFFE);
+  if (r11) wr_reg<Mem>(c, reg_addr(c, 11), *r11);
   wr_reg<Mem>(c, reg_addr(c, 13), old_wp);
   wr_reg<Mem>(c, reg_addr(c, 14), old_pc);
   wr_reg<Mem>(c, reg_addr(c, 15), old_st);
+  c.pc = uint16_t(rd16<Mem>(c, pc_vector) & 0xFFFE);
 }
 
 // After a byte of output: the run goes on only when the host delivered it.
@@ -48,8 +52,8 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
   return Stop::Running;
 }
 
-template void context_switch<Memory::Plain>(Cpu&, uint16_t, uint16_t);
-template void context_switch<Memory::Machine>(Cpu&, uint16_t, uint16_t);
+template void context_switch<Memory::Plain>(Cpu&, uint16_t, uint16_t, const uint16_t*);
+template void context_switch<Memory::Machine>(Cpu&, uint16_t, uint16_t, const uint16_t*);
 template Stop trap<Memory::Plain>(Cpu&, Host&, uint16_t);
 template Stop trap<Memory::Machine>(Cpu&, Host&, uint16_t);
 

@@ -126,10 +126,12 @@ template <bool Traced>
     Stop s;
     if (c.x_pending) {
       --left;
+      c.at = c.x_at;
       s = left_by_x<Traced>(c, host, handlers);
     } else {
       do {
         if (c.pc < c.exec_floor) [[unlikely]] return c.bus->below_floor(c);
+        c.at = c.pc;
         s = next<Memory::Machine, Traced>(c, host, handlers);
       } while (--left != 0 && s == Stop::Running && c.cycles < c.cycle_limit);
     }

@@ -63,8 +63,7 @@ inline Stop xop(Cpu& c, uint16_t ea, unsigned n, Host& host, uint16_t at) {
   c.cycles += timing::xop;
   if (n == 15 && c.host_trap) return trap<Mem>(c, host, at);
   uint16_t vector = uint16_t(0x0040 + 4 * n);
-  context_switch<Mem>(c, rd16<Mem>(c, vector), rd16<Mem>(c, uint16_t(vector + 2)));
-  wr_reg<Mem>(c, reg_addr(c, 11), ea);
+  context_switch<Mem>(c, rd16<Mem>(c, vector), uint16_t(vector + 2), &ea);
   c.st |= ST_X;
   return Stop::Running;
 }

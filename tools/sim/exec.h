@@ -350,10 +350,11 @@ template <Memory Mem> Stop sbo(Cpu& c, Host& host, uint16_t op, uint16_t at);
 template <Memory Mem> Stop sbz(Cpu& c, Host& host, uint16_t op, uint16_t at);
 template <Memory Mem> Stop tb(Cpu& c, Host& host, uint16_t op, uint16_t at);
 
-// Context switches (BLWP, XOP, interrupts alike): the new WP and PC, with
-// the old WP, PC and ST saved in the new R13, R14, R15.
+// Context switches (BLWP, XOP, interrupts alike): the new WP, the old WP,
+// PC and ST saved in the new R13, R14, R15 (and r11, when given, in the new
+// R11), then the new PC read from the word at pc_vector.
 template <Memory Mem>
-void context_switch(Cpu& c, uint16_t new_wp, uint16_t new_pc);
+void context_switch(Cpu& c, uint16_t new_wp, uint16_t pc_vector, const uint16_t* r11 = nullptr);
 // XOP 15: the host service in R0 with R1 as its operand.
 template <Memory Mem>
 Stop trap(Cpu& c, Host& host, uint16_t at);

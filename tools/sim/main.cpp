@@ -3,6 +3,7 @@
 // exit word); 125 when the run ends any other way (step limit, illegal
 // instruction or trap, IDLE), with a one-line message on stderr; 2 for
 // usage errors and images that cannot be read.
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "files/ea5_source.h"
 #include "cli/options.h"
 #include "sim.h"
+#include "stack_guard.h"
 #include "stdio_host.h"
 #include "ti99/command.h"
 
@@ -21,6 +23,7 @@ namespace {
 constexpr uint64_t default_steps = 200'000'000;  // a runaway ends in seconds
 constexpr int status_usage = 2;
 constexpr int status_not_exited = 125;
+constexpr int status_stack_overflow = 255;  // as the run-time library's own stop
 
 const char usage_text[] =
     "usage: mz7-sim [OPTIONS] IMAGE\n"
@@ -31,6 +34,9 @@ const char usage_text[] =
     "  --stats    print the instructions and clock cycles run on stderr\n"
     "  --trace    print each instruction's address, opcode, WP and status\n"
     "             on stderr before it runs\n"
+    "  --stack-limit ADDR  stop with \"stack overflow\" (status 255) when the\n"
+    "             stack pointer, R14 of the workspace at >FFC0, goes below\n"
+    "             ADDR (decimal, >hex or 0xhex)\n"
     "  --machine bare|ti99  the bare processor (default) or a TI-99/4A, whose\n"
     "             keyboard takes the bytes of standard input as key presses\n"
     "TI-99/4A only:\n"
@@ -43,8 +49,8 @@ const char usage_text[] =
     "  -h, --help show this text\n"
     "  --version  show the version\n"
     "Exit status: the program's own (low 8 bits of the word it exits with);\n"
-    "125 when it stops otherwise (step limit, illegal instruction, IDLE,\n"
-    "output lost);\n"
+    "255 for a stack overflow; 125 when it stops otherwise (step limit,\n"
+    "illegal instruction, IDLE, output lost);\n"
     "2 for usage errors or an unreadable image.\n";
 
 struct Options {
@@ -55,7 +61,29 @@ struct Options {
   bool ti99 = false, screen = false;
   std::string ea5, cart, screenshot;
   uint64_t screenshot_at = 0;
+  bool stack_guard = false;
+  uint16_t stack_limit = 0;
 };
+
+// An address: decimal, >hex or 0xhex, 0 to 65535.
+bool parse_address(const std::string& text, uint16_t& out) {
+  std::string digits = text;
+  int base = 10;
+  if (!digits.empty() && digits[0] == '>') digits.erase(0, 1), base = 16;
+  else if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits.erase(0, 2), base = 16;
+  if (digits.empty() || digits.size() > 6) return false;
+  unsigned long v = 0;
+  for (char ch : digits) {
+    int d = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
+            : std::isxdigit(static_cast<unsigned char>(ch)) ? std::tolower(static_cast<unsigned char>(ch)) - 'a' + 10
+                                                            : 99;
+    if (d >= base) return false;
+    v = v * unsigned(base) + unsigned(d);
+  }
+  if (v > 0xFFFF) return false;
+  out = uint16_t(v);
+  return true;
+}
 
 bool parse_count(const char* s, uint64_t& out) {
   if (!*s) return false;
@@ -68,7 +96,7 @@ bool parse_count(const char* s, uint64_t& out) {
   return v > 0;
 }
 
-enum class SimOpt { Steps = 1, Stats, Trace, Help, Version, Machine, LoadEa5, LoadCart, Screen, Screenshot, ScreenshotAt };
+enum class SimOpt { Steps = 1, Stats, Trace, StackLimit, Help, Version, Machine, LoadEa5, LoadCart, Screen, Screenshot, ScreenshotAt };
 
 const mz7::cli::Table& sim_options() {
   using mz7::cli::Arg;
@@ -76,6 +104,7 @@ const mz7::cli::Table& sim_options() {
       {int(SimOpt::Steps), 0, "steps", Arg::Required},
       {int(SimOpt::Stats), 0, "stats", Arg::None},
       {int(SimOpt::Trace), 0, "trace", Arg::None},
+      {int(SimOpt::StackLimit), 0, "stack-limit", Arg::Required},
       {int(SimOpt::Help), 'h', "help", Arg::None},
       {int(SimOpt::Version), 0, "version", Arg::None},
       {int(SimOpt::Machine), 0, "machine", Arg::Required},
@@ -130,6 +159,10 @@ std::string apply(const mz7::cli::Parsed& p, Options& o) {
       break;
     case SimOpt::Stats: o.stats = true; break;
     case SimOpt::Trace: o.trace = true; break;
+    case SimOpt::StackLimit:
+      if (!parse_address(p.value, o.stack_limit)) return "--stack-limit needs an address 0..65535, not '" + p.value + "'";
+      o.stack_guard = true;
+      break;
     case SimOpt::Help: o.help = true; break;
     case SimOpt::Version: o.version = true; break;
     default: return apply_ti99(p, o);
@@ -216,6 +249,8 @@ int run(const std::string& prog, const Options& o) {
   cpu->load(*image);
   TracingHost host;
   if (o.trace) cpu->trace = [&host](const mz7::sim::Cpu& c, uint16_t at, uint16_t op) { host.line(c, at, op); };
+  std::unique_ptr<mz7::sim::StackGuard> guard;
+  if (o.stack_guard) guard = std::make_unique<mz7::sim::StackGuard>(*cpu, o.stack_limit);
   mz7::sim::Stop stop = cpu->run(host, o.steps);
   host.flush_trace();
   // The program's last output is written here; a failure loses it as
@@ -224,7 +259,9 @@ int run(const std::string& prog, const Options& o) {
     stop = mz7::sim::Stop::OutputLost;
     cpu->message = "output lost: " + host.output_lost();
   }
-  int status = stop == mz7::sim::Stop::Exited ? cpu->exit_status & 0xFF : status_not_exited;
+  int status = stop == mz7::sim::Stop::Exited          ? cpu->exit_status & 0xFF
+               : stop == mz7::sim::Stop::StackOverflow ? status_stack_overflow
+                                                       : status_not_exited;
   if (stop != mz7::sim::Stop::Exited) std::fprintf(stderr, "%s: %s\n", prog.c_str(), cpu->message.c_str());
   if (o.stats)
     std::fprintf(stderr, "%s: %llu instructions, %llu clock cycles\n", prog.c_str(),

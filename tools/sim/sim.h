@@ -50,6 +50,7 @@ enum class Stop {
   Illegal,    // an illegal opcode or trap service; see Cpu::message
   Idle,       // IDLE executed
   OutputLost, // a byte of the program's output could not be written
+  StackOverflow,  // the stack pointer went below its limit (StackGuard)
   Machine,    // the machine model ended the run; see Cpu::message
   Paused,     // the machine paused the run; it can go on
 };
@@ -109,6 +110,7 @@ class Cpu {
   bool host_trap = true;        // XOP 15 is the host trap (else it vectors)
   uint16_t exec_floor = 0;      // running an instruction below it asks the bus
   uint64_t cycle_limit = UINT64_MAX;  // reaching it asks the bus
+  uint16_t at = 0;  // the instruction running, kept only with a bus, for its messages
   uint16_t reg(int n) const { return read_word(uint16_t(wp + 2 * n)); }
   void set_reg(int n, uint16_t v) { write_word(uint16_t(wp + 2 * n), v); }
 

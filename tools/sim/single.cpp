@@ -70,7 +70,7 @@ Stop single(Cpu& c, Host&, uint16_t op, uint16_t at) {
   uint16_t a = operand_address<Mem, mode, false>(c, source_reg(op));
   if constexpr (kind == BLWP) {
     if (a == 0 && c.bus) [[unlikely]] return c.bus->reset(c, at);  // the machine's reset
-    context_switch<Mem>(c, rd16<Mem>(c, a), rd16<Mem>(c, uint16_t(a + 2)));
+    context_switch<Mem>(c, rd16<Mem>(c, a), uint16_t(a + 2));
   } else if constexpr (kind == B) {
     c.pc = uint16_t(a & 0xFFFE);
   } else if constexpr (kind == BL) {

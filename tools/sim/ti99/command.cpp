@@ -1,5 +1,7 @@
 #include "command.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -52,12 +54,16 @@ class Tracer {
 };
 
 // The screen outputs at the end (or at the pause). Returns false when the
-// picture could not be written.
+// text or the picture could not be written.
 bool show(const Machine& m, const RunOptions& o, std::FILE* out, std::FILE* err) {
   if (o.screen) {
     std::string text, why;
-    if (screen_text(m.vdp(), text, why)) std::fwrite(text.data(), 1, text.size(), out);
-    else std::fprintf(err, "%s: no screen text: %s\n", o.prog.c_str(), why.c_str());
+    if (!screen_text(m.vdp(), text, why)) {
+      std::fprintf(err, "%s: no screen text: %s\n", o.prog.c_str(), why.c_str());
+    } else if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
+      std::fprintf(err, "%s: cannot write the screen text: %s\n", o.prog.c_str(), std::strerror(errno));
+      return false;
+    }
   }
   if (!o.screenshot.empty()) {
     std::string error;

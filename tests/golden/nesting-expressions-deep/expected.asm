@@ -13,19 +13,22 @@ F
 MAIN
        MOV     @X, 8
        MOV     8, @X
- ************************************ 
-!! ERROR : TABLE OVERFLOW
-(((((((((((((((((((
-                  ^
- ************************************ 
+       MOV     @X, 8
        MOV     8, @X
        LI      8, 1
        MOV     8, @X
- ************************************ 
-!! ERROR : TABLE OVERFLOW
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~x;
-                  ^
- ************************************ 
+       MOV     @X, 8
+       INV     8
+       INV     8
+       INV     8
+       INV     8
+       INV     8
+       INV     8
+       INV     8
+       INV     8
+       INV     8
+       INV     8
+       INV     8
        INV     8
        INV     8
        INV     8
@@ -626,11 +629,51 @@ MAIN
        BL      15
        MOV     @X, 8
        BL      15
- ************************************ 
-!! ERROR : TABLE OVERFLOW
-x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x;
-                                     ^
- ************************************ 
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       BL      15
+       MOV     @X, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
+       MPY     *14+, 8
+       MOV     9, 8
        MPY     *14+, 8
        MOV     9, 8
        MPY     *14+, 8
@@ -1032,11 +1075,17 @@ x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x*x;
        MOV     8, @X
        LI      8, 3
        MOV     8, @X
- ************************************ 
-!! ERROR : TABLE OVERFLOW
-x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=x=4;
-                                       ^
- ************************************ 
+       LI      8, 4
+       MOV     8, @X
+       MOV     8, @X
+       MOV     8, @X
+       MOV     8, @X
+       MOV     8, @X
+       MOV     8, @X
+       MOV     8, @X
+       MOV     8, @X
+       MOV     8, @X
+       MOV     8, @X
        MOV     8, @X
        MOV     8, @X
        MOV     8, @X
@@ -2430,13 +2479,87 @@ C$397
        MOV     @X, 8
        JNE     $ + 6
        B       @C$399
- ************************************ 
-!! ERROR : TABLE OVERFLOW
-x?1:x?1:x?1:x?1:x?1:x?1:x?1:x?1:x?1:x?1:x?1:x?1:x?1:x?1:x?1:0;
-             ^
- ************************************ 
+       LI      8, 1
        B       @C$400
 C$399
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$401
+       LI      8, 1
+       B       @C$402
+C$401
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$403
+       LI      8, 1
+       B       @C$404
+C$403
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$405
+       LI      8, 1
+       B       @C$406
+C$405
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$407
+       LI      8, 1
+       B       @C$408
+C$407
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$409
+       LI      8, 1
+       B       @C$410
+C$409
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$411
+       LI      8, 1
+       B       @C$412
+C$411
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$413
+       LI      8, 1
+       B       @C$414
+C$413
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$415
+       LI      8, 1
+       B       @C$416
+C$415
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$417
+       LI      8, 1
+       B       @C$418
+C$417
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$419
+       LI      8, 1
+       B       @C$420
+C$419
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$421
+       LI      8, 1
+       B       @C$422
+C$421
+       S       8, 8
+C$422
+C$420
+C$418
+C$416
+C$414
+C$412
+C$410
+C$408
+C$406
+C$404
+C$402
 C$400
 C$398
 C$396
@@ -2639,11 +2762,51 @@ C$4
        MOV     8, @X
        LI      8, 6
        MOV     8, @X
- ************************************ 
-!! ERROR : TABLE OVERFLOW
-f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(
-                                     ^
- ************************************ 
+       LI      8, 1
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
+       BL      15
+       BL      *12
+       DATA    F
+       INCT    14
        BL      15
        BL      *12
        DATA    F
@@ -3841,11 +4004,62 @@ f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(f(
        BL      15
        LI      8, A
        BL      15
- ************************************ 
-!! ERROR : TABLE OVERFLOW
-a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[
-                                     ^
- ************************************ 
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       LI      8, A
+       BL      15
+       S       8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
+       A       8, 8
+       A       *14+, 8
+       MOV     *8, 8
        A       8, 8
        A       *14+, 8
        MOV     *8, 8
@@ -4444,15 +4658,13 @@ a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[a[
        A       *14+, 8
        MOV     *8, 8
        MOV     8, @X
- ************************************ 
-!! ERROR : TABLE OVERFLOW
-(((((((((((((((((((((((((((((( ";{}" ));
-                  ^
- ************************************ 
+       LI      8, C$2
        MOV     8, @X
        LI      8, 8
        MOV     8, @X
        B       *13
+C$2    BYTE    59,123,125,0
+       EVEN
 G
        MOV     @X, 8
        B       *13

@@ -1,9 +1,9 @@
-/* Statements nested up to the limit compile; a deeper one is reported
-   and skipped whole, and the compilation goes on. */
+/* Statements nested some two hundred deep, of every kind, compile (the
+   nesting limit itself is tried by the command-line tests). */
 int x;
 main()
 {
-    /* 198 nested ifs: main's block and the last statement are levels too */
+    /* 198 nested ifs: main's block and the last statement make 200 levels */
     if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
     if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
     if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)

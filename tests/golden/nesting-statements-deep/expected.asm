@@ -1396,11 +1396,32 @@ C$2
        MOV     @X, 8
        JNE     $ + 6
        B       @C$398
- ************************************ 
-!! ERROR : TABLE OVERFLOW
- if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)if(x)
-                                   ^
- ************************************ 
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$399
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$400
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$401
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$402
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$403
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$404
+       LI      8, 2
+       MOV     8, @X
+C$404
+C$403
+C$402
+C$401
+C$400
+C$399
 C$398
 C$397
 C$396
@@ -1602,31 +1623,12 @@ C$201
 C$200
        LI      8, 3
        MOV     8, @X
- ************************************ 
-!! ERROR : TABLE OVERFLOW
- {{{{{{{{{{{{{{{{{{{{{{{{{{{{{{
-                   ^
- ************************************ 
+       LI      8, 4
+       MOV     8, @X
+       LI      8, C$1
+       MOV     8, @X
        LI      8, 5
        MOV     8, @X
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$399
-       MOV     @X, 8
-       B       @C$400
-C$399
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$401
-       MOV     @X, 8
-       B       @C$402
-C$401
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$403
-       MOV     @X, 8
-       B       @C$404
-C$403
        MOV     @X, 8
        JNE     $ + 6
        B       @C$405
@@ -2800,13 +2802,74 @@ C$793
        MOV     @X, 8
        JNE     $ + 6
        B       @C$795
- ************************************ 
-!! ERROR : TABLE OVERFLOW
- if(x)x;else if(x)x;else if(x)x;else if(x)x;else if(x)x;else
-                                         ^
- ************************************ 
+       MOV     @X, 8
        B       @C$796
 C$795
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$797
+       MOV     @X, 8
+       B       @C$798
+C$797
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$799
+       MOV     @X, 8
+       B       @C$800
+C$799
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$801
+       MOV     @X, 8
+       B       @C$802
+C$801
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$803
+       MOV     @X, 8
+       B       @C$804
+C$803
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$805
+       MOV     @X, 8
+       B       @C$806
+C$805
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$807
+       MOV     @X, 8
+       B       @C$808
+C$807
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$809
+       MOV     @X, 8
+       B       @C$810
+C$809
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$811
+       MOV     @X, 8
+       B       @C$812
+C$811
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$813
+       MOV     @X, 8
+       B       @C$814
+C$813
+       MOV     @X, 8
+       DEC     @X
+C$814
+C$812
+C$810
+C$808
+C$806
+C$804
+C$802
+C$800
+C$798
 C$796
 C$794
 C$792
@@ -3003,65 +3066,8 @@ C$412
 C$410
 C$408
 C$406
-C$404
-C$402
-C$400
        LI      8, 6
        MOV     8, @X
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$797
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$798
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$799
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$800
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$801
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$802
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$803
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$804
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$805
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$806
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$807
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$808
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$809
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$810
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$811
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$812
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$813
-       MOV     @X, 8
-       JNE     $ + 6
-       B       @C$814
        MOV     @X, 8
        JNE     $ + 6
        B       @C$815
@@ -3605,11 +3611,87 @@ C$400
        MOV     @X, 8
        JNE     $ + 6
        B       @C$995
- ************************************ 
-!! ERROR : TABLE OVERFLOW
- do x--; while (x);
-^
- ************************************ 
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$996
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$997
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$998
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$999
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1000
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1001
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1002
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1003
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1004
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1005
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1006
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1007
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1008
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1009
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1010
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1011
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1012
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1013
+C$1016
+       MOV     @X, 8
+       DEC     @X
+C$1014
+       MOV     @X, 8
+       JNE     $ + 6
+       B       @C$1015
+       B       @C$1016
+C$1015
+C$1013
+C$1012
+C$1011
+C$1010
+C$1009
+C$1008
+C$1007
+C$1006
+C$1005
+C$1004
+C$1003
+C$1002
+C$1001
+C$1000
+C$999
+C$998
+C$997
+C$996
 C$995
 C$994
 C$993
@@ -3791,27 +3873,11 @@ C$818
 C$817
 C$816
 C$815
-C$814
-C$813
-C$812
-C$811
-C$810
-C$809
-C$808
-C$807
-C$806
-C$805
-C$804
-C$803
-C$802
-C$801
-C$800
-C$799
-C$798
-C$797
        LI      8, 7
        MOV     8, @X
        B       *13
+C$1    BYTE    125,0
+       EVEN
 G
        MOV     @X, 8
        B       *13

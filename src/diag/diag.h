@@ -1,0 +1,118 @@
+// State of the batch run's diagnostics: where the text of the line being
+// compiled came from (so that a position in the preprocessed line can be
+// shown in the original one), the include chain, the warnings asked for
+// and the places that later messages refer back to.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/limits.h"
+
+namespace mz7 {
+
+// The warnings of the batch run, each with its -W name.
+enum class Warning : uint8_t {
+  SixChars,
+  UndefinedFunction,
+  Grouping,
+  LogicalValue,
+  MacroValue,
+  PointerScale,
+  Nul,
+  Count
+};
+
+constexpr int WARNING_COUNT = static_cast<int>(Warning::Count);
+
+// The -W name of a warning ("six-chars").
+const char* warning_name(Warning w);
+// The warning of a -W name; false when there is none.
+bool find_warning(const std::string& name, Warning& w);
+
+struct WarningOptions {
+  bool on[WARNING_COUNT] = {true, true, true, true, true, true, true};
+  bool all_off = false;  // -w
+  bool as_errors = false;  // -Werror
+  bool enabled(Warning w) const { return !all_off && on[static_cast<int>(w)]; }
+};
+
+enum class ColorMode : uint8_t { Auto, Always, Never };
+
+// A place in the source as the user sees it, with what is needed to show
+// it again later: the include chain, the line and the column.
+struct Place {
+  std::string file;
+  int line = 0;
+  int column = 1;            // 1-based, tabs counted to the next multiple of 8
+  std::string text;          // the original line
+  int index = 0;             // byte offset of the column in text
+  std::vector<std::pair<std::string, int>> included_from;  // innermost first
+};
+
+struct DiagState {
+  // When a comment ran over several raw lines, the first one (the rest of
+  // the preprocessed line comes from the last one, kept in sc.back) and
+  // where the last one's part begins, in the preprocessed line and in it.
+  unsigned char first_raw[LINESIZE] = {};
+  bool split = false;
+  int16_t split_out = 0;
+  int16_t split_raw = 0;
+  int16_t last_lineno = 0;   // line number of the raw line in sc.back
+  int16_t depth = 0;         // include depth of the line being compiled
+  int piece_col = 0;         // columns before its raw line (the rest of a longer one)
+  int prev_piece_col = 0;
+  bool in_keep = false;      // sc.line holds a raw line being preprocessed
+
+  // The last line with text before the one being compiled: its raw text
+  // (a buffer that changes places with sc.back), where its text ends in it
+  // and where it came from.
+  unsigned char prev_buf[LINESIZE] = {};
+  unsigned char* prev_raw = prev_buf;
+  bool have_prev = false;
+  int16_t prev_end = 0;      // byte offset in prev_raw just past its text
+  int16_t prev_lineno = 0;
+  int16_t prev_depth = 0;
+  int32_t prev_open = -1;
+  char prev_file[FNAMESIZE] = {};
+
+  // The #include line that opened the file of each depth.
+  struct Site {
+    char file[FNAMESIZE] = {};
+    int16_t line = 0;
+  };
+  Site sites[NUNITS];
+
+  std::string detail;        // added to the next batch message: "BAD FILENAME: ..."
+  std::vector<std::string> notes_pending;
+
+  // Names of six or more characters met so far: the first full name of
+  // each six-character prefix, and where it was met.
+  struct Word {
+    std::string name;
+    Place where;
+  };
+  std::unordered_map<std::string, Word> long_words;
+  std::set<std::string> six_warned;
+  // Where each global and local was declared, by its table entry.
+  std::map<int16_t, Word> declared_glb;
+  std::map<int16_t, Word> declared_loc;
+  // The first call of each function not known when called.
+  std::map<int16_t, Place> first_call;
+
+  int32_t serial = 0;        // counts the preprocessed lines
+  bool watch_words = false;  // six-chars is on: long words are noted
+  int16_t name_pos = 0;      // where the last name read began, and on which line
+  int32_t name_serial = -1;
+  bool missing_token = false;  // the error being reported is a missing token
+  std::vector<std::string> includes_opened;  // for the dependency file
+
+  int warnings = 0;
+  int warning_errors = 0;    // warnings given as errors under -Werror
+  bool color = false;
+};
+
+}  // namespace mz7

@@ -1,0 +1,158 @@
+// Where a diagnostic points: the preprocessed line is the original one with
+// blanks compressed, comments dropped and words cut to six characters, so a
+// position in it is found in the original by doing that again up to it.
+#include "diag/position.h"
+
+#include <cstring>
+
+#include "common/compiler.h"
+
+namespace mz7 {
+
+namespace diag {
+
+namespace {
+bool word_char(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+bool blank(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
+}  // namespace
+
+int raw_offset(const unsigned char* raw, int from_raw, int from_out, int target) {
+  int i = from_raw, m = from_out;
+  const int end = static_cast<int>(strnlen(reinterpret_cast<const char*>(raw), LINESIZE - 1));
+  if (i > end) i = end;
+  while (i < end) {
+    unsigned char c = raw[i];
+    if (word_char(c)) {
+      int start = i;
+      while (i < end && word_char(raw[i])) i++;
+      int n = i - start < NAMEMAX ? i - start : NAMEMAX;
+      if (target < m + n) return start + (target - m);
+      m += n;
+    } else if (blank(c)) {
+      if (target == m) return i;
+      m++;
+      while (i < end && blank(raw[i])) i++;
+    } else if (c == '/' && i + 1 < end && raw[i + 1] == '*') {
+      const char* close = strstr(reinterpret_cast<const char*>(raw) + i + 2, "*/");
+      i = close ? static_cast<int>(close - reinterpret_cast<const char*>(raw)) + 2 : end;
+    } else if (c == '"' || c == '\'') {
+      if (target == m++) return i;
+      for (i++; i < end && raw[i] != c; i++)
+        if (target == m++) return i;
+      if (target == m++) return i;
+      if (i < end) i++;
+    } else {
+      if (target == m) return i;
+      m++;
+      i++;
+    }
+  }
+  return end;
+}
+
+int display_column(const std::string& text, int index, int start) {
+  int col = start;
+  for (int i = 0; i < index && i < static_cast<int>(text.size()); ++i)
+    col = text[i] == '\t' ? (col / 8 + 1) * 8 : col + 1;
+  return col + 1;
+}
+
+}  // namespace diag
+
+namespace {
+std::string text_of(const unsigned char* raw) {
+  return std::string(reinterpret_cast<const char*>(raw), strnlen(reinterpret_cast<const char*>(raw), LINESIZE - 1));
+}
+}  // namespace
+
+// The include chain of a line of the given depth, innermost first.
+std::vector<std::pair<std::string, int>> Compiler::include_chain(int depth) const {
+  std::vector<std::pair<std::string, int>> chain;
+  for (int d = depth - 1; d >= 0 && d < NUNITS; --d) chain.emplace_back(dg.sites[d].file, dg.sites[d].line);
+  return chain;
+}
+
+Place Compiler::make_place(const char* file, int line, const unsigned char* raw, int index, int depth,
+                          int piece_col) const {
+  Place p;
+  p.file = file;
+  p.line = line;
+  p.text = text_of(raw);
+  p.index = index < static_cast<int>(p.text.size()) ? index : static_cast<int>(p.text.size());
+  p.column = diag::display_column(p.text, p.index, piece_col);
+  p.included_from = include_chain(depth);
+  return p;
+}
+
+// The place of position `pos` of the line now in sc.line.
+Place Compiler::place_at(int pos) const {
+  if (sc.pmode == 1 || dg.in_keep || sc.cmode != 1)
+    return make_place(sc.raw_file, sc.raw_lineno, sc.line, pos, sc.incdepth, sc.raw_piece_col);
+  if (dg.split && pos >= dg.split_out)
+    return make_place(sc.cur_file, dg.last_lineno, sc.back,
+                      diag::raw_offset(sc.back, dg.split_raw, dg.split_out, pos), dg.depth, dg.piece_col);
+  if (dg.split) return make_place(sc.cur_file, sc.cur_lineno, dg.first_raw, diag::raw_offset(dg.first_raw, 0, 0, pos), dg.depth);
+  return make_place(sc.cur_file, sc.cur_lineno, sc.back, diag::raw_offset(sc.back, 0, 0, pos), dg.depth,
+                    dg.piece_col);
+}
+
+// The place of the character before the cursor: the last one taken, as
+// the output's error blocks show it.
+// At a token's start after blanks, the place is that token.
+Place Compiler::place_here() const {
+  int pos = sc.lptr;
+  if (pos > 0 && !(pos < LINESIZE && white(sc.line[pos - 1]) && sc.line[pos] > ' ')) pos--;
+  // Within a word: at its first character, as the word may be cut short.
+  while (pos > 0 && pos < LINESIZE && alnum(sc.line[pos]) && alnum(sc.line[pos - 1])) pos--;
+  return place_at(pos);
+}
+
+// Where a missing token belongs: just after the text of the previous line
+// when nothing of the current line has been taken yet, as after a
+// statement whose ";" is missing at the end of its line.
+Place Compiler::place_of_missing() const {
+  bool line_untouched = true;
+  for (int k = 0; k < sc.lptr && k < LINESIZE - 1; ++k)
+    if (!white(sc.line[k])) line_untouched = false;
+  if (!line_untouched || !dg.have_prev || sc.pmode == 1 || sc.cmode != 1) return place_here();
+  return make_place(dg.prev_file, dg.prev_lineno, dg.prev_raw, dg.prev_end, dg.prev_depth, dg.prev_piece_col);
+}
+
+// Called before a new line replaces the one in sc.line: when that one had
+// text, its raw form (in sc.back) is kept as the previous line, by changing
+// places with the buffer of the one kept before, with the place just past
+// its last character (a word cut short goes on to its end).
+void Compiler::keep_previous_line() {
+  if (!(sc.line[0] > ' ' || (sc.line[0] == ' ' && sc.line[1] > ' '))) return;
+  int end = static_cast<int>(strnlen(reinterpret_cast<const char*>(sc.line), LINESIZE - 1));
+  while (end > 0 && sc.line[end - 1] == ' ') end--;
+  const unsigned char* raw = sc.back;
+  int last = dg.split && end - 1 >= dg.split_out
+                 ? diag::raw_offset(raw, dg.split_raw, dg.split_out, end - 1)
+                 : diag::raw_offset(raw, 0, 0, end - 1);
+  int stop = static_cast<int>(strnlen(reinterpret_cast<const char*>(raw), LINESIZE - 1));
+  if (last < stop) last++;
+  while (last < stop && alnum(raw[last]) && alnum(raw[last - 1])) last++;
+  std::swap(sc.back, dg.prev_raw);
+  dg.prev_end = static_cast<int16_t>(last);
+  dg.prev_lineno = dg.last_lineno;
+  dg.prev_depth = dg.depth;
+  dg.prev_piece_col = dg.piece_col;
+  if (dg.prev_open != sc.cur_open) {
+    strcpy(dg.prev_file, sc.cur_file);
+    dg.prev_open = sc.cur_open;
+  }
+  dg.have_prev = true;
+}
+
+// A comment that goes on past the end of its line: the line it began on is
+// kept before the next is read over it.
+void Compiler::comment_spans_lines() {
+  if (dg.split) return;
+  memcpy(dg.first_raw, sc.line, LINESIZE);
+  dg.split = true;
+}
+
+}  // namespace mz7

@@ -1,0 +1,5 @@
+int buf[SIZE];
+#ifdef DEBUG
+int debug;
+#endif
+int bad[x];

@@ -1,0 +1,2 @@
+int in1;
+  int in2[ /* a comment */ y];

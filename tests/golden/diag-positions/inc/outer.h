@@ -1,0 +1,3 @@
+/* included from prog.c */
+int o[x];
+#include "inc/inner.h"
