@@ -28,11 +28,11 @@ main()
     ip = arr;
     ip++;
     check(12, ip - arr, 1);
-    check(13, ip, &arr[1]);
+    check(13, ip == &arr[1], 1);
     ++ip;
-    check(14, ip, &arr[2]);
+    check(14, ip == &arr[2], 1);
     ip--;
-    check(15, ip, &arr[1]);
+    check(15, ip == &arr[1], 1);
     *ip = 10;
     (*ip)++;
     check(16, arr[1], 11);

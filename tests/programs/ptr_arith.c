@@ -22,9 +22,9 @@ main()
     check(3, q - p, 7);
     check(4, p - q, -7);
     check(5, *(q - 2), 50);
-    check(6, p + 1 + 1, &a[2]);
+    check(6, p + 1 + 1 == &a[2], 1);
     check(7, (1 + p) - p, 1);
-    check(8, (1 + p) - 1, p);
+    check(8, (1 + p) - 1 == p, 1);
     s = b;
     t = s + 5;
     check(9, *t, 'f');

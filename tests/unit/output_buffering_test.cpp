@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,7 +112,12 @@ class MemFiles {
   }
   static ssize_t write_fn(void* cookie, const char* buf, size_t size) {
     auto* f = static_cast<File*>(cookie);
-    if (size > f->room - f->data.size()) return -1;
+    // A failure is 0 bytes written: a negative count throws the C
+    // library's buffer bookkeeping off.
+    if (size > f->room - f->data.size()) {
+      errno = ENOSPC;
+      return 0;
+    }
     f->data.append(buf, size);
     f->writes++;
     return static_cast<ssize_t>(size);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,7 +33,12 @@ struct LimitedFile {
   size_t room;
   static ssize_t write(void* cookie, const char* buf, size_t size) {
     auto* f = static_cast<LimitedFile*>(cookie);
-    if (size > f->room) return -1;
+    // A cookie's write reports a failure as 0 bytes written: a negative
+    // count throws the C library's buffer bookkeeping off.
+    if (size > f->room) {
+      errno = ENOSPC;
+      return 0;
+    }
     f->room -= size;
     return static_cast<ssize_t>(fwrite(buf, 1, size, f->real));
   }

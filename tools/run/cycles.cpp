@@ -6,6 +6,10 @@
 // for, it also prints the ratio to those. A benchmark checks its own result
 // and returns 0 when it is right; any other status is reported and makes
 // the command fail.
+//
+// With --counts first, it prints instead the exact instructions and cycles
+// of each whole run, one line a program and setting: the test compares them
+// with the stored counts, so that any change of code or timing shows.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,6 +40,7 @@ struct Measure {
   bool ok = false;
   std::string why;
   long long cycles = 0, bytes = 0;
+  long long steps = 0;
 };
 
 // Compiles the source (standard input for the compiler, so that the
@@ -68,6 +73,7 @@ Measure measure(const std::string& name, const std::string& text,
   m.ok = r.stop == mz7::sim::Stop::Exited && r.status == 0;
   if (!m.ok) m.why = r.message.empty() ? "wrong result" : r.message;
   m.cycles = static_cast<long long>(r.cycles);
+  m.steps = static_cast<long long>(r.steps);
   m.bytes = link.image.size;
   return m;
 }
@@ -91,11 +97,34 @@ struct Published {
 };
 const Published PUBLISHED[] = {{"fibarray", 7100, 1500}, {"bubble", 117000, 21600}};
 
+const char* const SETTING_NAMES[] = {"plain", "-p", "-O"};
+
+// The --counts listing; false when a program failed.
+bool print_counts(int argc, char** argv) {
+  bool all_ok = true;
+  for (int i = 0; i < argc; ++i) {
+    std::string text, name = base_name(argv[i]);
+    if (!read_file(argv[i], text)) {
+      std::fprintf(stderr, "mz7-cycles: cannot open '%s'\n", argv[i]);
+      all_ok = false;
+      continue;
+    }
+    for (size_t s = 0; s < SETTINGS.size(); ++s) {
+      Measure m = measure(name, text, SETTINGS[s]);
+      std::printf("%-10s %-5s %10lld instructions %11lld cycles%s%s\n", name.c_str(), SETTING_NAMES[s],
+                  m.steps, m.cycles, m.ok ? "" : "  ", m.ok ? "" : m.why.c_str());
+      all_ok = all_ok && m.ok;
+    }
+  }
+  return all_ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--counts") return print_counts(argc - 2, argv + 2) ? 0 : 1;
   if (argc < 2) {
-    std::fprintf(stderr, "usage: mz7-cycles PROGRAM.c...\n");
+    std::fprintf(stderr, "usage: mz7-cycles [--counts] PROGRAM.c...\n");
     return 2;
   }
   std::vector<Measure> empty;

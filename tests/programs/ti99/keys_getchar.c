@@ -1,5 +1,6 @@
 /* getchar gives each key once, with no echo, ENTER as 10, and the arrows
    and CTRL letters as their codes beyond the printable ones. */
+#define QUIET
 #include "check.h"
 
 main()

@@ -1,6 +1,7 @@
 /* gets with echo: backspace (left arrow, 8) removes the last character,
    SHIFT and FCTN give their characters, and a line stops taking
    characters at 79 until ENTER. */
+#define QUIET
 #include "check.h"
 
 char line[100];

@@ -1,6 +1,7 @@
 /* poll: 0 at once with no key down, the key's character while it is down
    (for as long as it is), and getchar then waits for the next press. A
    doubled letter counts twice. */
+#define QUIET
 #include "check.h"
 
 char got[20];

@@ -3,6 +3,7 @@
    front), the backdrop, the joystick, the sound chip and the frame. The
    picture at the end is compared with machine.png. */
 #include "ti99.h"
+#define QUIET
 #include "check.h"
 
 char ship[8] = {24, 60, 126, 255, 255, 126, 36, 66};

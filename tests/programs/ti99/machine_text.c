@@ -2,6 +2,7 @@
    in graphics mode I, and textmd() gives text mode again with the
    library's characters, the screen blank and the cursor home. */
 #include "ti99.h"
+#define QUIET
 #include "check.h"
 
 main()

@@ -2,6 +2,7 @@
    make one row, a longer line wraps, carriage return and backspace move
    within the row, tab stops every 8 columns, LOCATE clamps, and the rows
    scroll up off the top. */
+#define QUIET
 #include "check.h"
 
 main()
