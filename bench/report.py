@@ -7,7 +7,7 @@ Ratios are taken round by round and their median is shown: every round ran
 the commands compared one after the other, so a change in the speed of the
 machine between rounds (load from elsewhere) cancels out of them.
 
-    report.py LINES CORES
+    report.py LINES CORES SIMILAR-LINES
 """
 import json
 import statistics
@@ -31,26 +31,48 @@ def table(head, rows):
     print()
 
 
-def corpus(lines, cores):
+def corpus(lines, cores, slines):
+    """The two corpora: times, memory and instructions, mz7 against the rest.
+    Returns mz7's median ratios to tcc (batch, all options) on each corpus
+    and the larger of its peak memory over cat's."""
     runs = load("wall.json")
-    names = ["mz7", "tcc -c", "gcc -std=gnu89 -O0 -S", "cat"]
+    # The order of the commands in run.sh.
+    names = ["mz7", "tcc -c", "gcc -std=gnu89 -O0 -S", "cat", "mz7 -c -a -r -p",
+             "similar: mz7", "similar: tcc -c", "similar: cat", "similar: mz7 -c -a -r -p"]
+    keys = ["mz7", "tcc", "gcc", "cat", "mz7-all",
+            "similar-mz7", "similar-tcc", "similar-cat", "similar-mz7-all"]
+    r = dict(zip(keys, runs))
     rss = {k: int(v) for k, v in (l.split() for l in open("rss.txt"))}
-    print("The %d-line corpus, %s cores: median wall time, mz7's time over the "
-          "program's (median of the rounds), CPU time and peak memory:" % (lines, cores))
-    print()
-    rows = []
-    for name, r in zip(names, runs):
-        key = name.split()[0]
-        rows.append([name, "%.1f ms" % (r["median"] * 1e3), "%.3f" % round_ratio(runs[0], r),
-                     "%.1f ms" % (r["cpu_median"] * 1e3), "%.2f MB" % (rss[key] / 1024),
-                     "%.2f" % (rss[key] / rss["cat"])])
-    table(["program", "median wall time", "mz7 / program", "median CPU time", "peak RSS",
-           "RSS / cat"], rows)
     ic = {k: int(v) for k, v in (l.split() for l in open("irefs-corpus.txt"))}
-    print("Instructions executed on the corpus (callgrind): mz7 %.0f M, tcc %.0f M "
-          "(ratio %.2f)" % (ic["mz7"] / 1e6, ic["tcc"] / 1e6, ic["mz7"] / ic["tcc"]))
-    print()
-    return round_ratio(runs[0], runs[1]), rss["mz7"] / rss["cat"]
+    figures = {}
+    for prefix, title, n in (("", "The %d-line corpus" % lines, lines),
+                             ("similar-", "The %d-line corpus of similar names" % slines, slines)):
+        mz7, mz7all = r[prefix + "mz7"], r[prefix + "mz7-all"]
+        print("%s, %s cores: median wall time, mz7's time over the program's (median of "
+              "the rounds), with all options (-c -a -r -p) too, CPU time and peak memory:"
+              % (title, cores))
+        print()
+        rows = []
+        for key in [k for k in keys if k.startswith(prefix) and (prefix or "similar" not in k)]:
+            name = names[keys.index(key)].replace("similar: ", "")
+            x = r[key]
+            cat = rss[prefix + "cat"]
+            rows.append([name, "%.1f ms" % (x["median"] * 1e3), "%.3f" % round_ratio(mz7, x),
+                         "%.3f" % round_ratio(mz7all, x), "%.1f ms" % (x["cpu_median"] * 1e3),
+                         "%.2f MB" % (rss[key] / 1024), "%.2f" % (rss[key] / cat)])
+        table(["program", "median wall time", "mz7 / program", "mz7 -c -a -r -p / program",
+               "median CPU time", "peak RSS", "RSS / cat"], rows)
+        tcc = ic[prefix + "tcc"]
+        print("Instructions executed (callgrind): mz7 %.1f M (%.0f a line, %.2f x tcc), "
+              "with all options %.1f M (%.0f a line, %.2f x tcc), tcc %.1f M"
+              % (ic[prefix + "mz7"] / 1e6, ic[prefix + "mz7"] / n, ic[prefix + "mz7"] / tcc,
+                 ic[prefix + "mz7-all"] / 1e6, ic[prefix + "mz7-all"] / n,
+                 ic[prefix + "mz7-all"] / tcc, tcc / 1e6))
+        print()
+        figures[prefix] = (round_ratio(mz7, r[prefix + "tcc"]),
+                           round_ratio(mz7all, r[prefix + "tcc"]),
+                           max(rss[prefix + "mz7"], rss[prefix + "mz7-all"]) / rss[prefix + "cat"])
+    return figures
 
 
 def per_line():
@@ -92,19 +114,25 @@ def dialogue():
 
 
 def main():
-    lines, cores = int(sys.argv[1]), sys.argv[2]
-    vs_tcc, vs_cat = corpus(lines, cores)
+    lines, cores, slines = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
+    figures = corpus(lines, cores, slines)
     flat, iflat = per_line()
     dialogue()
-    targets = [
-        ("mz7 at most half of tcc's time", "%.2f x tcc" % vs_tcc, vs_tcc <= 0.5),
-        ("mz7 peak RSS at most twice cat's", "%.2f x cat" % vs_cat, vs_cat <= 2),
+    targets = []
+    for prefix, which in (("", "corpus"), ("similar-", "similar names")):
+        batch, every, mem = figures[prefix]
+        targets += [
+            ("%s: mz7 at most 0.5 x tcc's time" % which, "%.2f x tcc" % batch, batch <= 0.5),
+            ("%s: with all options at most 0.75 x" % which, "%.2f x tcc" % every, every <= 0.75),
+            ("%s: mz7 peak RSS at most twice cat's" % which, "%.2f x cat" % mem, mem <= 2),
+        ]
+    targets += [
         ("time per line flat within 10%", "%.1f%% off" % (flat * 100), flat <= 0.10),
         ("instructions per line flat within 10%", "%.1f%% off" % (iflat * 100), iflat <= 0.10),
     ]
     print("Targets:")
     for text, value, met in targets:
-        print("  %-40s %-14s %s" % (text, value, "met" if met else "MISSED"))
+        print("  %-48s %-14s %s" % (text, value, "met" if met else "MISSED"))
 
 
 if __name__ == "__main__":

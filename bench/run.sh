@@ -3,12 +3,16 @@
 #
 #   bench/run.sh [--runs N] [--quick]
 #
-# Builds mz7 in Release mode, writes a corpus of about 25,000 lines with
-# bench/gen.py, checks that mz7 compiles it without an error and that
-# gcc -std=gnu89 and tcc accept it, then measures in one run:
-#   - the median wall time of mz7 (batch command line), tcc -c,
-#     gcc -std=gnu89 -O0 -S and cat on that file, and their ratios;
+# Builds mz7 in Release mode, writes two corpora of about 25,000 lines with
+# bench/gen.py (the plain one, and one whose many globals have similar
+# names), checks that mz7 compiles them without an error and that
+# gcc -std=gnu89 and tcc accept them, then measures in one run:
+#   - the median wall time of mz7 (batch command line), mz7 with all of
+#     -c -a -r -p, tcc -c, gcc -std=gnu89 -O0 -S (plain corpus only) and
+#     cat on each corpus, and mz7's ratios to the others;
 #   - the peak resident set size of each (/usr/bin/time);
+#   - the instructions mz7 (both ways) and tcc execute on each corpus, and
+#     mz7's per line (valgrind's callgrind);
 #   - mz7 on files of about 6,000, 12,000 and 24,000 lines (cost per line,
 #     in time and in instructions executed, counted by valgrind);
 #   - the interactive run driven from a pipe, against the batch run;
@@ -64,6 +68,7 @@ tmp=$(mktemp -d "$base/mz7-bench.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp"
 python3 "$here/gen.py" --lines 25000 --seed 1 >corpus.c
+python3 "$here/gen.py" --lines 25000 --seed 1 --names similar >similar.c
 for n in 6000 12000 24000; do python3 "$here/gen.py" --lines $n --seed 2 >lines$n.c; done
 
 check() {  # FILE: every compiler must take it without an error
@@ -78,9 +83,11 @@ check() {  # FILE: every compiler must take it without an error
   gcc -std=gnu89 -fsyntax-only -w "$f" || { echo "gcc rejects $f" >&2; exit 1; }
   tcc -c "$f" -o /dev/null || { echo "tcc rejects $f" >&2; exit 1; }
 }
-for f in corpus.c lines6000.c lines12000.c lines24000.c; do check $f; done
+for f in corpus.c similar.c lines6000.c lines12000.c lines24000.c; do check $f; done
 lines=$(wc -l <corpus.c)
+slines=$(wc -l <similar.c)
 echo "corpus: $lines lines, $(wc -c <corpus.c) bytes; mz7 writes $(wc -l <corpus.asm) lines"
+echo "similar names: $slines lines, $(wc -c <similar.c) bytes; mz7 writes $(wc -l <similar.asm) lines"
 echo "accepted by mz7 (no error), gcc -std=gnu89 -fsyntax-only and tcc"
 echo
 
@@ -89,8 +96,12 @@ hf() {  # JSON-FILE COMMAND...: median wall times, the commands taken in turn
   local json=$1; shift
   python3 "$here/timeit.py" --runs "$runs" --warmup 3 --json "$json" "$@"
 }
+all="-c -a -r -p"
 hf wall.json "$mz7 -w corpus.c -o corpus.asm" "tcc -c corpus.c -o corpus.o" \
-  "gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s" "cat corpus.c"
+  "gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s" "cat corpus.c" \
+  "$mz7 -w $all corpus.c -o corpus-all.asm" \
+  "$mz7 -w similar.c -o similar.asm" "tcc -c similar.c -o similar.o" "cat similar.c" \
+  "$mz7 -w $all similar.c -o similar-all.asm"
 
 # ---- peak memory ---------------------------------------------------------
 rss() {  # COMMAND...: median of five peaks, in kB
@@ -103,6 +114,13 @@ rss() {  # COMMAND...: median of five peaks, in kB
   echo "tcc $(rss tcc -c corpus.c -o corpus.o)"
   echo "gcc $(rss gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s)"
   echo "cat $(rss cat corpus.c)"
+  # shellcheck disable=SC2086
+  echo "mz7-all $(rss "$mz7" -w $all corpus.c -o corpus-all.asm)"
+  echo "similar-mz7 $(rss "$mz7" -w similar.c -o similar.asm)"
+  echo "similar-tcc $(rss tcc -c similar.c -o similar.o)"
+  echo "similar-cat $(rss cat similar.c)"
+  # shellcheck disable=SC2086
+  echo "similar-mz7-all $(rss "$mz7" -w $all similar.c -o similar-all.asm)"
 } >rss.txt
 
 # ---- cost per line -------------------------------------------------------
@@ -118,9 +136,14 @@ irefs() {  # COMMAND...: instructions executed
     sed -n 's/.*refs: *//p' | tr -d ,
 }
 for n in 6000 12000 24000; do echo "$n $(irefs "$mz7" -w lines$n.c -o lines$n.asm)"; done >irefs.txt
+# shellcheck disable=SC2086
 {
   echo "mz7 $(irefs "$mz7" -w corpus.c -o corpus.asm)"
   echo "tcc $(irefs tcc -c corpus.c -o corpus.o)"
+  echo "mz7-all $(irefs "$mz7" -w $all corpus.c -o corpus-all.asm)"
+  echo "similar-mz7 $(irefs "$mz7" -w similar.c -o similar.asm)"
+  echo "similar-tcc $(irefs tcc -c similar.c -o similar.o)"
+  echo "similar-mz7-all $(irefs "$mz7" -w $all similar.c -o similar-all.asm)"
 } >irefs-corpus.txt
 
 # ---- interactive run -----------------------------------------------------
@@ -130,7 +153,7 @@ hf dialogue.json "$mz7 <answers.txt" "$mz7 -w corpus.c -o corpus.asm"
 cmp -s corpus.asm corpus-i.asm || { echo "interactive and batch outputs differ" >&2; exit 1; }
 
 # ---- report --------------------------------------------------------------
-python3 "$here/report.py" "$lines" "$(nproc)"
+python3 "$here/report.py" "$lines" "$(nproc)" "$slines"
 
 # ---- simulator -----------------------------------------------------------
 echo

@@ -103,6 +103,7 @@ class Compiler {
   Place place_at(int pos) const;
   Place place_here() const;
   Place place_of_missing() const;
+  int prev_end() const;
   std::vector<std::pair<std::string, int>> include_chain(int depth) const;
   void keep_previous_line();
   void comment_spans_lines();

@@ -70,10 +70,14 @@ struct DiagState {
   // The last line with text before the one being compiled: its raw text
   // (a buffer that changes places with sc.back), where its text ends in it
   // and where it came from.
-  unsigned char prev_buf[LINESIZE] = {};
+  // Where its text ends is worked out only when a diagnostic asks for it
+  // (Compiler::prev_end): from the last character of the preprocessed line
+  // and the point the search in the raw line may start from.
+  unsigned char prev_buf[LINESIZE + LINESLACK] = {};  // as sc.bufs
   unsigned char* prev_raw = prev_buf;
   bool have_prev = false;
-  int16_t prev_end = 0;      // byte offset in prev_raw just past its text
+  int16_t prev_last = 0;     // position of its last character, preprocessed
+  int16_t prev_from_raw = 0, prev_from_out = 0;
   int16_t prev_lineno = 0;
   int16_t prev_depth = 0;
   int32_t prev_open = -1;

@@ -117,7 +117,17 @@ Place Compiler::place_of_missing() const {
   for (int k = 0; k < sc.lptr && k < LINESIZE - 1; ++k)
     if (!white(sc.line[k])) line_untouched = false;
   if (!line_untouched || !dg.have_prev || sc.pmode == 1 || sc.cmode != 1) return place_here();
-  return make_place(dg.prev_file, dg.prev_lineno, dg.prev_raw, dg.prev_end, dg.prev_depth, dg.prev_piece_col);
+  return make_place(dg.prev_file, dg.prev_lineno, dg.prev_raw, prev_end(), dg.prev_depth, dg.prev_piece_col);
+}
+
+// The byte offset in the previous line's raw text just past its text.
+int Compiler::prev_end() const {
+  const unsigned char* raw = dg.prev_raw;
+  int last = diag::raw_offset(raw, dg.prev_from_raw, dg.prev_from_out, dg.prev_last);
+  int stop = static_cast<int>(strnlen(reinterpret_cast<const char*>(raw), LINESIZE - 1));
+  if (last < stop) last++;
+  while (last < stop && alnum(raw[last]) && alnum(raw[last - 1])) last++;
+  return last;
 }
 
 // Called before a new line replaces the one in sc.line: when that one had
@@ -128,15 +138,11 @@ void Compiler::keep_previous_line() {
   if (!(sc.line[0] > ' ' || (sc.line[0] == ' ' && sc.line[1] > ' '))) return;
   int end = static_cast<int>(strnlen(reinterpret_cast<const char*>(sc.line), LINESIZE - 1));
   while (end > 0 && sc.line[end - 1] == ' ') end--;
-  const unsigned char* raw = sc.back;
-  int last = dg.split && end - 1 >= dg.split_out
-                 ? diag::raw_offset(raw, dg.split_raw, dg.split_out, end - 1)
-                 : diag::raw_offset(raw, 0, 0, end - 1);
-  int stop = static_cast<int>(strnlen(reinterpret_cast<const char*>(raw), LINESIZE - 1));
-  if (last < stop) last++;
-  while (last < stop && alnum(raw[last]) && alnum(raw[last - 1])) last++;
+  bool second_piece = dg.split && end - 1 >= dg.split_out;
+  dg.prev_last = static_cast<int16_t>(end - 1);
+  dg.prev_from_raw = second_piece ? dg.split_raw : 0;
+  dg.prev_from_out = second_piece ? dg.split_out : 0;
   std::swap(sc.back, dg.prev_raw);
-  dg.prev_end = static_cast<int16_t>(last);
   dg.prev_lineno = dg.last_lineno;
   dg.prev_depth = dg.depth;
   dg.prev_piece_col = dg.piece_col;

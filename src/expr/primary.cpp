@@ -29,13 +29,18 @@ int Compiler::primary(Lval& lval) {
     if (e && symp(e, GLOBAL_TAB)[IDENT] != FUNCTION) return globalref(e, lval);
     // A macro name stands for its number; any other name is a function.
     int16_t my_lptr = sc.lptr;
+    int16_t lines = sc.numlin;
+    int16_t eof = sc.eof;
     sc.lptr = save_lptr;
     if (constant(&num)) {
       lval.sym = 0;
       lval.fetch = UNK;
       return 0;
     }
-    sc.lptr = my_lptr;
+    // The tries of constant may have gone on to the next line when the
+    // name ended its line: the cursor then stays at the start of that line,
+    // as the position just after the name belongs to the line before.
+    if (sc.numlin == lines && sc.eof == eof) sc.lptr = my_lptr;
     e = addglb(sname, FUNCTION, CINT, FUNC_CALLED, 1);
     note_call(e, my_lptr - static_cast<int>(strlen(sname)));
     lval.table = GLOBAL_TAB;

@@ -16,8 +16,8 @@ struct ScanState {
   // and then the two change places, so that no line is copied back. Once a
   // line is preprocessed, `back` holds the raw line it was made from (the
   // last one read, when a comment ran over several). The last byte of each
-  // is a guard that stays 0.
-  unsigned char bufs[2][LINESIZE] = {};
+  // is a guard that stays 0; past it, room to copy a word 8 bytes at a time.
+  unsigned char bufs[2][LINESIZE + LINESLACK] = {};
   unsigned char* line = bufs[0];
   unsigned char* back = bufs[1];
   int16_t lptr = 0;

@@ -38,11 +38,14 @@ inline void put(unsigned char* out, int& m, int c) {
   if (m < LINEMAX) m++;
 }
 
-// Appends a word cut to six characters.
+// Appends a word cut to six characters. Where the line has room it is
+// copied as one word of 8 bytes (the buffers have room past their ends)
+// and n of them counted.
 inline void keep_word(const unsigned char* word, int n, unsigned char* out, int& m) {
+  static_assert(NAMEMAX <= LINESLACK);
   if (n > NAMEMAX) n = NAMEMAX;
   if (m + n <= LINEMAX) {
-    memcpy(out + m, word, static_cast<size_t>(n));
+    memcpy(out + m, word, LINESLACK);
     m += n;
     return;
   }

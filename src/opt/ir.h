@@ -64,6 +64,7 @@ struct Code {
   std::vector<Item> items;
   int next_id = 1;
   bool rtext = false;     // registers are written with a leading R
+  uint32_t temps = 0x02FF;  // registers that may hold a left operand (R0..R7, R9)
   // Counts insertions and removals, so that what is worked out from the
   // positions of items (where each label is) is kept until they move.
   unsigned version = 0;

@@ -159,6 +159,8 @@ bool movable(const Item& it) {
   Effect e = effect_of(it);
   if (!e.known || e.flow != Flow::Next || it.op == "BL" || it.op == "B") return false;
   if (e.writes & bit(14)) return false;
+  // R14's value itself (an address formed from it) would change too.
+  if (it.a.is_reg(14) || it.b.is_reg(14)) return false;
   for (const Opnd* o : {&it.a, &it.b}) {
     if (o->mode == Mode::Ind && o->reg == 14) return false;
     if (o->mode == Mode::Idx && o->reg == 14 && (!o->value() || *o->value() < 2)) return false;
@@ -174,7 +176,7 @@ bool movable(const Item& it) {
 bool drop_push(Code& code, int i) {
   int pe = push_end(code, i);
   if (pe < 0) return false;
-  std::vector<int> body;
+  std::vector<int> body, index_offsets;
   int j = next_op(code, pe);
   int consumer = -1;
   while (j >= 0) {
@@ -200,6 +202,23 @@ bool drop_push(Code& code, int i) {
       bool offset = (is(n, "INCT") && n.a.is_reg(it.b.reg)) ||
                     (is(n, "AI") && n.a.is_reg(it.b.reg) && number(n.b) && *number(n.b) >= 2);
       if (!offset) return false;
+    } else if (is(it, "A") && it.a.is_reg(14) && it.b.mode == Mode::Reg && it.b.reg != 14) {
+      // R14 added to an index, the offset after it: the offset moves down.
+      int s = next_op(code, j);
+      if (s < 0) return false;
+      const Item& n = at(code, s);
+      int r = it.b.reg;
+      // The sum itself moves up by a word: it may be used only through the
+      // offset, or be replaced at once ("MOV @k(r), r").
+      bool replaced = is(n, "MOV") && n.b.is_reg(r);
+      bool gone = replaced || dead_after(code, s, bit(r));
+      bool offset = (is(n, "AI") && n.a.is_reg(r) && number(n.b) && *number(n.b) >= 2) ||
+                    (n.a.mode == Mode::Idx && n.a.reg == r && n.a.value() && *n.a.value() >= 2 &&
+                     (replaced || !n.b.uses_reg(r)) && gone) ||
+                    (n.b.mode == Mode::Idx && n.b.reg == r && n.b.value() && *n.b.value() >= 2 &&
+                     !n.a.uses_reg(r) && gone);
+      if (!offset) return false;
+      index_offsets.push_back(s);
     } else if (!movable(it)) {
       return false;
     }
@@ -213,13 +232,14 @@ bool drop_push(Code& code, int i) {
   // leaves u alone.
   const Item& pop = at(code, consumer);
   int into = pop.op == "MOV" && pop.b.mode == Mode::Reg && (bit(pop.b.reg) & SCRATCH) ? pop.b.reg : -1;
-  if (into >= 0) {
+  if (into >= 0 && (code.temps & bit(into))) {
     bool used = false;
     for (int b : body) used = used || touches(at(code, b), into);
     if (!used) t = into;
   }
   for (int cand : {9, 7, 6, 5, 4, 3, 2, 1, 0}) {
     if (t >= 0) break;
+    if (!(code.temps & bit(cand))) continue;
     bool used = touches(at(code, consumer), cand);
     for (int b : body) used = used || touches(at(code, b), cand);
     if (!used && dead_after(code, consumer, bit(cand))) {
@@ -244,6 +264,16 @@ bool drop_push(Code& code, int i) {
         *o = stack_operand(*o->value() - 2);
         it.changed = true;
       }
+  }
+  for (int s : index_offsets) {
+    Item& n = at(code, s);
+    if (is(n, "AI")) {
+      n.b = imm(wrap(*number(n.b) - 2));
+    } else {
+      Opnd& o = n.a.mode == Mode::Idx && n.a.value() ? n.a : n.b;
+      o.expr = std::to_string(*o.value() - 2);
+    }
+    n.changed = true;
   }
   for (size_t n = body.size(); n-- > 0;) {
     Item& it = at(code, body[n]);
@@ -542,6 +572,100 @@ bool fold_constant(Code& code, int i) {
   it.changed = true;
   erase(code, j);
   return true;
+}
+
+}  // namespace mz7::opt
+
+namespace mz7::opt {
+
+namespace {
+
+// Instructions that change R8 from its own value alone.
+bool r8_only(const Item& it) {
+  if (it.kind != Kind::Op) return false;
+  static const char* const one[] = {"INC", "INCT", "DEC", "DECT", "NEG", "INV"};
+  for (const char* m : one)
+    if (it.op == m) return it.a.is_reg(8);
+  if (it.op == "AI" || it.op == "ANDI" || it.op == "ORI") return it.a.is_reg(8);
+  if (it.op == "A") return it.a.is_reg(8) && it.b.is_reg(8);
+  if (it.fmt == Fmt::RegCount) return it.a.is_reg(8) && it.b.value().value_or(0) > 0;
+  return false;
+}
+
+Opnd renamed(Opnd o, int t) {
+  if (o.mode == Mode::Reg && o.reg == 8) o.reg = t;
+  return o;
+}
+
+}  // namespace
+
+// A value formed in R8 only to be moved to t: "MOV R14, R8 / AI R8, 4 /
+// MOV R8, t" is "MOV R14, t / AI t, 4" where R8 is not needed after.
+bool form_in_place(Code& code, int i) {
+  Item& first = at(code, i);
+  bool load = (is(first, "MOV") && first.b.is_reg(8) && plain_source(first.a, 8, 8) &&
+               first.a.mode != Mode::Ind && first.a.mode != Mode::Idx) ||
+              (is(first, "LI") && first.a.is_reg(8));
+  if (!load) return false;
+  std::vector<int> chain;
+  int j = next_op(code, i);
+  while (j >= 0 && r8_only(at(code, j))) {
+    chain.push_back(j);
+    j = next_op(code, j);
+  }
+  if (j < 0) return false;
+  Item& mv = at(code, j);
+  if (!is(mv, "MOV") || !mv.a.is_reg(8) || mv.b.mode != Mode::Reg) return false;
+  int t = mv.b.reg;
+  if (t == 8 || !(bit(t) & SCRATCH) || first.a.uses_reg(t)) return false;
+  if (!dead_after(code, j, bit(8))) return false;
+  if (first.op == "LI") set_op(first, "LI", reg(t), first.b);
+  else set_op(first, "MOV", first.a, reg(t));
+  for (int c : chain) {
+    Item& it = at(code, c);
+    set_op(it, it.op, renamed(it.a, t), renamed(it.b, t));
+  }
+  erase(code, j);
+  return true;
+}
+
+// The address of a word of the frame added late: "MOV R14, t / AI t, k /
+// ... / A t, R8" is "... / A R14, R8 / AI R8, k", and "LI t, k / ... /
+// S t, R8 / NEG R8" (k minus the value) is "... / NEG R8 / AI R8, k".
+bool late_address(Code& code, int i) {
+  Item& it = at(code, i);
+  int t = -1, last = i;
+  int32_t k = 0;
+  bool frame = false;
+  if (stack_address(code, i, t, k, last) && t != 8 && (bit(t) & SCRATCH)) {
+    frame = true;
+  } else if (is(it, "LI") && it.a.reg != 8 && (bit(it.a.reg) & SCRATCH)) {
+    t = it.a.reg;
+  } else {
+    return false;
+  }
+  int n = next_op(code, last);
+  while (n >= 0 && passable(at(code, n), t, frame)) n = next_op(code, n);
+  if (n < 0) return false;
+  Item& use = at(code, n);
+  if (!use.a.is_reg(t) || !use.b.is_reg(8)) return false;
+  if (frame && is(use, "A") && dead_after(code, n, bit(t))) {
+    set_op(use, "A", reg(14), reg(8));
+    if (k != 0) code.insert(static_cast<size_t>(n) + 1, make_op("AI", reg(8), imm(k)));
+    for (int x = last; x >= i; --x)
+      if (at(code, x).kind == Kind::Op) erase(code, x);
+    return true;
+  }
+  int l = next_op(code, n);
+  if (!frame && is(use, "S") && l >= 0 && is(at(code, l), "NEG") && at(code, l).a.is_reg(8) &&
+      dead_after(code, l, bit(t))) {
+    Opnd e = it.b;
+    set_op(use, "NEG", reg(8));
+    set_op(at(code, l), "AI", reg(8), e);
+    erase(code, i);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace mz7::opt

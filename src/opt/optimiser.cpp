@@ -24,10 +24,26 @@ using Rule = bool (*)(Code&, int);
 constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
                           drop_push,       fold_operand,   merge_moves,
                           load_constant,   carry_register, late_constant,
-                          fold_constant,
+                          fold_constant,   form_in_place,  late_address,
                           simplify_register_ops,           drop_dead_write,
                           improve_jump,    drop_unreachable};
 constexpr int MAX_ROUNDS = 200;
+
+// Rounds of every rule at every item until none applies; whether any did.
+bool improve(Code& code) {
+  bool any = false;
+  for (int round = 0; round < MAX_ROUNDS; ++round) {
+    bool changed = false;
+    for (int i = 0; i < static_cast<int>(code.items.size()); ++i)
+      for (Rule r : RULES)
+        if (i < static_cast<int>(code.items.size()) && r(code, i)) changed = true;
+    code.compact();
+    if (drop_unused_labels(code)) changed = true;
+    any = any || changed;
+    if (!changed) break;
+  }
+  return any;
+}
 
 }  // namespace
 
@@ -35,17 +51,14 @@ std::string optimise_function(const std::string& text, bool rtext) {
   auto code = parse(text, rtext);
   if (!code) return text;
   mark_call_data(*code);
-  bool any = false;
-  for (int round = 0; round < MAX_ROUNDS; ++round) {
-    bool changed = false;
-    for (int i = 0; i < static_cast<int>(code->items.size()); ++i)
-      for (Rule r : RULES)
-        if (i < static_cast<int>(code->items.size()) && r(*code, i)) changed = true;
-    code->compact();
-    if (drop_unused_labels(*code)) changed = true;
-    any = any || changed;
-    if (!changed) break;
-  }
+  // First with R9 alone for left operands, so that the other registers
+  // stay free for locals; then with all of them.
+  code->temps = 1u << 9;
+  bool any = improve(*code);
+  code->compact();
+  if (keep_locals_in_registers(*code)) any = true;
+  code->temps = 0x02FF;
+  any = improve(*code) || any;
   if (!any) return text;
   code->compact();
   bool ok = true;

@@ -29,11 +29,15 @@ bool late_constant(Code& code, int i);
 bool load_constant(Code& code, int i);
 bool shift_by_constant(Code& code, int i);
 bool fold_constant(Code& code, int i);
+bool form_in_place(Code& code, int i);
+bool late_address(Code& code, int i);
 // rules/conditions: comparisons and tests as jumps.
 bool test_as_jump(Code& code, int i);
 // rules/jumps: jumps to jumps, jumps over jumps, short jumps, dead code.
 bool improve_jump(Code& code, int i);
 bool drop_unreachable(Code& code, int i);
 bool drop_unused_labels(Code& code);
+// rules/registers: locals and arguments in registers, once per function.
+bool keep_locals_in_registers(Code& code);
 
 }  // namespace mz7::opt

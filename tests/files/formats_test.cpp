@@ -4,12 +4,17 @@
 // limits of each format and the project's readers on damaged input.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "asm/asm.h"
 #include "files/cartridge.h"
 #include "files/disk.h"
+#include "files/ea5_source.h"
 #include "files/ea5.h"
 #include "files/names.h"
 #include "files/request.h"
@@ -320,6 +325,49 @@ TEST(Request, NamesAndPaths) {
   Ti99Request bad;
   bad.disk = "d.dsk";
   EXPECT_NE(build_ti99_files(tiny_program(), bad, "LONG_PROGRAM_NAME", out).find("--disk-name"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The loader's view of a disk: one program is found without a name, two
+// need one; a TIFILES file loses its header; the files after the first are
+// found by their stepped names.
+TEST(Ea5Source, DisksAndTifilesFiles) {
+  std::string dir = testing::TempDir() + "/ea5-source-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  auto save = [&](const std::string& name, const Bytes& b) {
+    std::ofstream(dir + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), long(b.size()));
+  };
+  DiskImage one("ONE");
+  ASSERT_EQ(one.add_program("GAME", Bytes{0xFF, 0xFF, 0, 8, 0xA0, 0, 1, 2}), "");
+  ASSERT_EQ(one.add_program("GAMF", Bytes{0, 0, 0, 8, 0xA0, 2, 3, 4}), "");
+  save("one.dsk", one.bytes());
+  DiskImage two = one;
+  ASSERT_EQ(two.add_program("OTHER", Bytes{0, 0, 0, 8, 0xB0, 0, 5, 6}), "");
+  save("two.dsk", two.bytes());
+  save("T", make_tifiles_program("T", Bytes{0, 0, 0, 8, 0xA0, 0, 7, 8}));
+
+  Ea5Source src;
+  std::string bytes, error;
+  ASSERT_EQ(open_ea5_source(dir + "/one.dsk", src), "");
+  EXPECT_EQ(src.first, dir + "/one.dsk:GAME");
+  ASSERT_TRUE(src.reader(dir + "/one.dsk:GAMF", 8192, bytes, error)) << error;
+  EXPECT_EQ(bytes, std::string("\0\0\0\x08\xA0\x02\x03\x04", 8));
+  EXPECT_FALSE(src.reader(dir + "/one.dsk:GAMG", 8192, bytes, error));
+  ASSERT_TRUE(src.reader(dir + "/one.dsk:GAME", 3, bytes, error));
+  EXPECT_EQ(bytes.size(), 4u);  // one past the limit shows an oversized file
+
+  EXPECT_NE(open_ea5_source(dir + "/two.dsk", src).find("several programs (GAME, OTHER)"), std::string::npos);
+  ASSERT_EQ(open_ea5_source(dir + "/two.dsk:OTHER", src), "");
+  EXPECT_EQ(src.first, dir + "/two.dsk:OTHER");
+
+  ASSERT_EQ(open_ea5_source(dir + "/T", src), "");
+  ASSERT_TRUE(src.reader(dir + "/T", 8192, bytes, error)) << error;
+  EXPECT_EQ(bytes, std::string("\0\0\0\x08\xA0\0\x07\x08", 8));
+  EXPECT_NE(open_ea5_source(dir + "/missing", src), "");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

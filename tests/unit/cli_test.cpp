@@ -364,6 +364,27 @@ TEST_F(Cli, DiagnosticsNameTheFileOfEachLine) {
 
 // The function name that -v shows leaves its console line open; a
 // diagnostic after it must still begin a line of its own.
+// A name that is neither a variable nor a macro, at the end of its line:
+// looking for a constant after it reads the next line, and the expression
+// goes on at the start of that line (a position past the name would point
+// past the end of the new line, or into the middle of it).
+TEST_F(Cli, NameAtTheEndOfALineIsFollowedByTheNextLine) {
+  file("prog.c",
+       "int p, q;\n"
+       "main()\n{\n"
+       "  p = foo\n  ;\n"
+       "  q = bar\n    + 12345;\n"
+       "  p = baz\n}\n");
+  Result r = run({"-w", "-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 1) << "the last statement has no ';'";
+  EXPECT_EQ(r.err.find("prog.c:4"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("prog.c:7"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("8, BAZ"), std::string::npos) << r.out;
+  size_t bar = r.out.find("8, BAR");
+  ASSERT_NE(bar, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("12345", bar), std::string::npos) << r.out;
+}
+
 TEST_F(Cli, VerboseKeepsEachDiagnosticOnItsOwnLine) {
   file("prog.c", "main()\n{\n  int a[2];\n  a = 1;\n}\n");
   Result r = run({"-v", "-o", "-", "prog.c"});

@@ -13,8 +13,12 @@ namespace {
 
 constexpr size_t kMaxHostFile = 1u << 20;
 
+// At most limit + 1 bytes, so that the reader's caller sees an oversized
+// file as one.
+size_t capped(size_t size, size_t limit) { return limit >= size ? size : limit + 1; }
+
 bool give(const Bytes& data, size_t limit, std::string& bytes) {
-  bytes.assign(data.begin(), data.begin() + long(std::min(data.size(), limit + 1)));
+  bytes.assign(data.begin(), data.begin() + long(capped(data.size(), limit)));
   return true;
 }
 
@@ -101,7 +105,7 @@ Ea5Reader memory_reader(std::map<std::string, std::string> files) {
   return [held](const std::string& p, size_t limit, std::string& bytes, std::string& error) {
     auto it = held->find(p);
     if (it == held->end()) return error = "no such file", false;
-    bytes = it->second.substr(0, limit + 1);
+    bytes = it->second.substr(0, capped(it->second.size(), limit));
     return true;
   };
 }

@@ -28,20 +28,6 @@ std::string source_bytes(zip_source_t* src, Bytes& out) {
 
 }  // namespace
 
-std::string rpk_layout(const std::string& rom_name) {
-  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-         "<romset version=\"1.0\">\n"
-         "  <resources>\n"
-         "    <rom id=\"romimage\" file=\"" + rom_name + "\"/>\n"
-         "  </resources>\n"
-         "  <configuration>\n"
-         "    <pcb type=\"standard\">\n"
-         "      <socket id=\"rom_socket\" uses=\"romimage\"/>\n"
-         "    </pcb>\n"
-         "  </configuration>\n"
-         "</romset>\n";
-}
-
 std::string make_rpk(const std::string& rom_name, const Bytes& rom, Bytes& archive) {
   const std::string layout = rpk_layout(rom_name);
   zip_error_t ze;
