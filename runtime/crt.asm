@@ -51,20 +51,53 @@ PUSH3   B       *R11
 * C$SOVF: the stack overflow stop that the call routine goes to.
 C$SOVF  LI      R2,OVFMSG
 *
-* C$FAIL: writes the NUL-terminated text at R2 on standard error and ends
-* the run with exit status 255. Reached with B, never returns. R3, the
-* address of the failing instruction, is not shown here.
+* C$FAIL: writes the NUL-terminated text at R2 on standard error (without
+* its line feeds: the shared modules' messages end with one), then " at >"
+* and R3, the address of the failing instruction, in hexadecimal, then the
+* function it lies in when the host can tell (trap service 4), and a line
+* feed; ends the run with exit status 255. Reached with B, never returns.
 C$FAIL  MOVB    *R2+,R1
         JEQ     FAIL2
         SRL     R1,8
+        CI      R1,10
+        JEQ     C$FAIL
         LI      R0,3
         XOP     R0,15
         JMP     C$FAIL
-FAIL2   LI      R1,255
+FAIL2   LI      R2,ATMSG
+FAIL3   MOVB    *R2+,R1
+        JEQ     FAIL4
+        SRL     R1,8
+        LI      R0,3
+        XOP     R0,15
+        JMP     FAIL3
+* Four hexadecimal digits, the highest first: four turns of R3 by a digit
+* bring it back as it was.
+FAIL4   LI      R4,4
+FAIL5   SRC     R3,12
+        MOV     R3,R1
+        ANDI    R1,>000F
+        AI      R1,48
+        CI      R1,58
+        JL      FAIL6
+        AI      R1,7
+FAIL6   LI      R0,3
+        XOP     R0,15
+        DEC     R4
+        JNE     FAIL5
+        MOV     R3,R1
+        LI      R0,4
+        XOP     R0,15
+        LI      R1,10
+        LI      R0,3
+        XOP     R0,15
+        LI      R1,255
         CLR     R0
         XOP     R0,15
         IDLE
 * "stack overflow\n"
 OVFMSG  BYTE    115,116,97,99,107,32,111,118,101,114,102,108,111,119,10,0
+* " at >"
+ATMSG   BYTE    32,97,116,32,62,0
         EVEN
         END     C$STRT

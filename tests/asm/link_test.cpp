@@ -3,6 +3,8 @@
 // DEF, the entry point, and the problems the linker reports.
 #include <gtest/gtest.h>
 
+#include "common/symbol_map.h"
+
 #include "harness.h"
 
 namespace mz7::as::test {
@@ -94,9 +96,34 @@ TEST(Link, ProblemsNameFileAndLine) {
   }
 }
 
-TEST(Link, MapIsSortedByAddress) {
+// Every label of every module, by address, exported ones marked; the
+// simulator reads the map back and names addresses by it.
+TEST(Link, MapListsEveryLabelByAddress) {
   LinkResult r = link({kMain, kLib});
-  EXPECT_EQ(format_map(r.image), "MAIN    >0100\nCOUNT   >010E\nPUTS    >0112\n");
+  const std::string map = format_map(r.image);
+  EXPECT_EQ(map,
+            "* address, DEF or LABEL, name, module\n"
+            ">0100 DEF   MAIN   main.asm\n"
+            ">010E DEF   COUNT  lib.asm\n"
+            ">0112 DEF   PUTS   lib.asm\n"
+            ">011E LABEL TAB    lib.asm\n");
+  mz7::SymbolMap back;
+  std::string error;
+  ASSERT_TRUE(back.parse(map, error)) << error;
+  EXPECT_EQ(back.locate(0x0100), "MAIN");
+  EXPECT_EQ(back.locate(0x0104), "MAIN+>4");
+  EXPECT_EQ(back.locate(0x0120), "TAB+>2");
+  EXPECT_EQ(back.function_of(0x0120), "TAB");
+  mz7::SymbolMap internal;
+  ASSERT_TRUE(internal.parse(">0100 LABEL SUB m\n>0108 LABEL C$2 m\n>0110 DEF C$CALR rt\n", error));
+  EXPECT_EQ(internal.in_function(0x010A), " in SUB");
+  EXPECT_EQ(internal.in_function(0x0112), "") << "a run-time routine is no function of the program";
+  EXPECT_EQ(internal.in_function(0x00FE), "");
+  EXPECT_EQ(back.locate(0x00FE), "");
+  for (const char* bad : {">01 DEF X m\n", ">0100 MAYBE X m\n", "0100 DEF X m\n", ">0100 DEF\n"}) {
+    mz7::SymbolMap m;
+    EXPECT_FALSE(m.parse(bad, error)) << bad;
+  }
 }
 
 TEST(Link, ListingShowsLinkedAddressesAndCode) {

@@ -96,7 +96,8 @@ TEST_F(Command, WritesImageMapAndListing) {
   EXPECT_EQ(img.low, 0x0200);
   EXPECT_EQ(img.size, 6u);
   EXPECT_EQ(word_at(img, 0x0202), 0x0204);
-  EXPECT_EQ(read_file(dir_ / "prog.map"), "START   >0200\nSUB     >0204\n");
+  EXPECT_EQ(read_file(dir_ / "prog.map"),
+            "* address, DEF or LABEL, name, module\n>0200 DEF   START  a.asm\n>0204 DEF   SUB    b.asm\n");
   EXPECT_NE(read_file(dir_ / "prog.lst").find("0200  06A0 0204"), std::string::npos);
 }
 

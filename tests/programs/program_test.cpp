@@ -67,6 +67,13 @@ std::vector<Case> cases() {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.program << " " << settings()[c.setting].name; }
 
+// A run-time stop names the address of the failing call, which moves with
+// the settings: NAME.err has ">PC" in its place.
+std::string stop_address_hidden(const std::string& err) {
+  static const std::regex at(" at >[0-9A-F]{4}");
+  return std::regex_replace(err, at, " at >PC");
+}
+
 class Program : public testing::TestWithParam<Case> {};
 
 TEST_P(Program, OutputAndStatus) {
@@ -87,7 +94,7 @@ TEST_P(Program, OutputAndStatus) {
   std::string want_err = file_exists(base + ".err") ? read_file(base + ".err") : "";
   EXPECT_EQ(o.out, read_file(base + ".out"));
   EXPECT_EQ(o.status, want_status);
-  EXPECT_EQ(o.err, want_err);
+  EXPECT_EQ(stop_address_hidden(o.err), want_err);
 }
 
 std::string case_name(const testing::TestParamInfo<Case>& info) {

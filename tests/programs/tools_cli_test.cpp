@@ -103,4 +103,26 @@ TEST_F(ToolsCli, ValuesAttachedOrApart) {
   EXPECT_EQ(o.err.rfind("mz7run: option '-o' is not used by mz7run", 0), 0u) << o.err;
 }
 
+// A program linked by hand: the map of mz7-as -m lets mz7-sim name the
+// function of a run-time stop, and --trace=symbols name every instruction.
+TEST_F(ToolsCli, MapNamesTheFunctionOfAStop) {
+  write("d.c", "int zero;\nmain()\n{\n    return 5 / zero;\n}\n");
+  fs::create_directory(dir_ + "/rt");
+  ASSERT_EQ(run(MZ7RUN_BINARY, {"--write-runtime", "rt"}).status, 0);
+  ASSERT_EQ(run(MZ7_BINARY, {"-o", "d.asm", "d.c"}).status, 0);
+  Outcome as = run(MZ7_AS_BINARY, {"-o", "d.img", "-m", "d.map", "rt/crt.asm", "rt/calls.asm", "d.asm",
+                                    "rt/arith.asm", "rt/compare.asm", "rt/switch.asm", "rt/stdio.asm", "rt/limit.asm"});
+  ASSERT_EQ(as.status, 0) << as.err;
+  EXPECT_NE(read("d.map").find(" DEF   MAIN    d.asm\n"), std::string::npos) << read("d.map");
+  Outcome bare = run(MZ7_SIM_BINARY, {"d.img"});
+  EXPECT_EQ(bare.status, 255);
+  EXPECT_EQ(bare.err.substr(0, 22), "division by zero at >0");
+  EXPECT_EQ(bare.err.size(), 26u) << bare.err;
+  Outcome named = run(MZ7_SIM_BINARY, {"--map", "d.map", "d.img"});
+  EXPECT_EQ(named.err, bare.err.substr(0, 25) + " in MAIN\n");
+  Outcome traced = run(MZ7_SIM_BINARY, {"--map=d.map", "--trace=symbols", "d.img"});
+  EXPECT_NE(traced.err.find("  MAIN  "), std::string::npos);
+  EXPECT_NE(traced.err.find("  C$DIV  MOV *R14+,R1\n"), std::string::npos);
+}
+
 }  // namespace

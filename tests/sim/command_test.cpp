@@ -207,3 +207,29 @@ TEST_F(Command, UsageErrors) {
 
 }  // namespace
 }  // namespace mz7::sim::test
+
+namespace mz7::sim::test {
+namespace {
+
+// --trace keeps its form; --trace=symbols with a map adds the place by the
+// nearest label and the instruction.
+TEST_F(Command, TraceWithSymbols) {
+  fs::path img = image("loop.img", {0x0200, 0x0005, 0x10FF});  // LI R0,5; JMP $
+  std::ofstream(dir / "loop.map") << "* a map\n>0100 DEF   START  t.asm\n>0104 LABEL LOOP   t.asm\n";
+  Result plain = run("--steps 2 --trace " + img.string());
+  EXPECT_EQ(plain.err.substr(0, plain.err.find('\n') + 1), "PC=>0100 OP=>0200 WP=>0000 ST=>0000\n");
+  Result r = run("--steps 3 --map " + (dir / "loop.map").string() + " --trace=symbols " + img.string());
+  EXPECT_EQ(r.status, 125);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "PC=>0100 OP=>0200 WP=>0000 ST=>0000  START  LI R0,>0005\n");
+  EXPECT_NE(r.err.find("  LOOP  JMP LOOP\nPC=>0104"), std::string::npos) << r.err;
+
+  EXPECT_EQ(run("--trace=symbols " + img.string()).status, 2);
+  EXPECT_EQ(run("--trace=all " + img.string()).status, 2);
+  std::ofstream(dir / "bad.map") << ">01 X\n";
+  Result bad = run("--map " + (dir / "bad.map").string() + " " + img.string());
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("is not a symbol map: line 1"), std::string::npos) << bad.err;
+}
+
+}  // namespace
+}  // namespace mz7::sim::test

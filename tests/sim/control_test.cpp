@@ -118,10 +118,15 @@ TEST(Control, TrapServices) {
   EXPECT_EQ(c->exit_status, -1);
   EXPECT_EQ(c->reg(1), 0xFFFF);
 
-  // R0 = 4 is no service.
-  auto bad = make_cpu({0x2FC0}, {{0, 4}});
+  // R0 = 4 names a function, which a host without a map does not: nothing.
+  auto named = make_cpu({0x2FC0, 0x10FF}, {{0, 4}, {1, 0x0100}});
+  StringHost quiet;
+  EXPECT_EQ(named->run(quiet, 2), Stop::StepLimit);
+  EXPECT_EQ(quiet.err, "");
+  // R0 = 5 is no service.
+  auto bad = make_cpu({0x2FC0}, {{0, 5}});
   EXPECT_EQ(bad->run(host, 10), Stop::Illegal);
-  EXPECT_EQ(bad->message, "illegal trap service 4 at >0100");
+  EXPECT_EQ(bad->message, "illegal trap service 5 at >0100");
 }
 
 TEST(Control, StepLimitStopsARunaway) {

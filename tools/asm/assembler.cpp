@@ -27,6 +27,7 @@ Module ModuleAssembler::run() {
   pass(2);
   if (loc_ != size_) report(line_, "internal error: the passes disagree on the module size");
   collect_exports();
+  collect_labels();
   module_.overflow = overflow_;
   module_.bytes.assign(memory_.begin(), memory_.begin() + std::min<uint32_t>(size_, 0x10000));
   std::stable_sort(module_.diagnostics.begin(), module_.diagnostics.end(),
@@ -135,6 +136,15 @@ void ModuleAssembler::settle_equates() {
     report(sym.line, "circular EQU '" + name + "'");
     sym = Symbol{Symbol::Kind::Equ, Value::absolute(0), sym.line, {}, 0};
   }
+}
+
+// Every label, for the symbol map; sorted by name, so the map is the same
+// whatever order the table keeps them in.
+void ModuleAssembler::collect_labels() {
+  for (const auto& [name, sym] : symbols_)
+    if (sym.kind == Symbol::Kind::Label) module_.labels.push_back(Export{name, sym.value, sym.line});
+  std::sort(module_.labels.begin(), module_.labels.end(),
+            [](const Export& a, const Export& b) { return a.name < b.name; });
 }
 
 void ModuleAssembler::collect_exports() {

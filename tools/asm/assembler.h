@@ -46,6 +46,7 @@ class ModuleAssembler {
   void define_label(std::string_view label);
   void settle_equates();
   void collect_exports();
+  void collect_labels();
 
   // symbols and expressions (assembler.cpp)
   std::optional<Value> lookup(std::string_view name);

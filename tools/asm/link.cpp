@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/symbol_map.h"
 #include "asm.h"
 #include "linker.h"
 #include "listing.h"
@@ -30,21 +31,6 @@ LinkResult assemble_and_link(const std::vector<Source>& sources, const LinkOptio
   return result;
 }
 
-std::string format_map(const Image& image) {
-  std::vector<std::pair<uint16_t, std::string>> entries;
-  size_t width = 4;
-  for (const auto& [name, address] : image.symbols) {
-    entries.emplace_back(address, name);
-    width = std::max(width, name.size());
-  }
-  std::sort(entries.begin(), entries.end());
-  std::string out;
-  for (const auto& [address, name] : entries) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, ">%04X", address);
-    out += name + std::string(width + 3 - name.size(), ' ') + hex + "\n";
-  }
-  return out;
-}
+std::string format_map(const Image& image) { return format_symbol_map(image); }
 
 }  // namespace mz7::as

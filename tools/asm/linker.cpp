@@ -22,6 +22,7 @@ class Linker {
   Placement run() {
     place();
     collect_globals();
+    collect_labels();
     if (placement_.fits) {
       for (size_t m = 0; m < modules_.size(); ++m) load(m);
       choose_entry();
@@ -65,6 +66,15 @@ class Linker {
         }
         result_.image.symbols[e.name] = it->second.address;
       }
+    }
+  }
+
+  void collect_labels() {
+    for (size_t m = 0; m < modules_.size(); ++m) {
+      std::set<std::string> exported;
+      for (const Export& e : modules_[m].exports) exported.insert(e.name);
+      for (const Export& l : modules_[m].labels)
+        result_.image.labels.push_back({address_of(l.value, m), modules_[m].file, l.name, exported.count(l.name) > 0});
     }
   }
 

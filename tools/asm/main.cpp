@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "Assembles TMS9900 source files as relocatable modules and links them\n"
     "into one memory image.\n"
     "  -o, --output IMAGE    write the image to IMAGE (default a.img)\n"
-    "  -m, --map MAPFILE     write the map of DEF'd names and their addresses\n"
+    "  -m, --map MAPFILE     write the map of every module's labels, by address\n"
     "  -l, --listing LISTFILE  write a listing: each line with its address\n"
     "                        and code\n"
     "  --origin ADDR         load address of the first module (default >0100);\n"

@@ -48,6 +48,7 @@ struct Module {
   std::vector<uint8_t> bytes;  // the module's contents; its size is the module size
   std::vector<Fixup> fixups;
   std::vector<Export> exports;
+  std::vector<Export> labels;  // every label of the module, by name
   std::optional<Value> entry;            // the END operand, if any
   int entry_line = 0;
   std::vector<ListedLine> listing;

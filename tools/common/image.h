@@ -14,6 +14,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace mz7 {
 
@@ -23,6 +24,14 @@ struct Image {
   uint16_t low = 0;                     // loaded range: [low, low + size)
   uint32_t size = 0;
   std::map<std::string, uint16_t> symbols;  // global (DEF'd) names and their addresses
+  // Every label of every module, in the order of the modules.
+  struct Label {
+    uint16_t address = 0;
+    std::string module;  // the module's file name
+    std::string name;
+    bool exported = false;  // DEF'd
+  };
+  std::vector<Label> labels;
 };
 
 inline void write_image(std::ostream& out, const Image& img) {

@@ -78,6 +78,8 @@ int run(const RunArgs& a) {
   if (a.target == Target::Ti99) return run_ti99(a, link.image);
 
   StreamHost host(stdin, stdout, stderr);
+  mz7::SymbolMap symbols = mz7::SymbolMap::of(link.image);
+  host.symbols = &symbols;
   RunOutcome r = run_image(link.image, host, a.max_steps);
   if (!host.flush() && r.stop == mz7::sim::Stop::Exited) {
     r.stop = mz7::sim::Stop::OutputLost;

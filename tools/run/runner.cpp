@@ -45,6 +45,11 @@ void StreamHost::put_err_byte(int b) {
   check(err_, std::putc(b & 0xFF, err_));
 }
 
+void StreamHost::name_address(uint16_t addr) {
+  if (!symbols) return;
+  for (char ch : symbols->in_function(addr)) put_err_byte(static_cast<unsigned char>(ch));
+}
+
 bool StreamHost::flush() {
   errno = 0;
   check(out_, std::fflush(out_));

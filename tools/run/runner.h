@@ -9,6 +9,7 @@
 
 #include "../asm/asm.h"
 #include "../sim/sim.h"
+#include "common/symbol_map.h"
 #include "runtime.h"
 
 namespace mz7::run {
@@ -27,6 +28,8 @@ class StreamHost : public sim::Host {
   void put_byte(int b) override;
   void put_err_byte(int b) override;
   std::string output_lost() const override { return lost_; }
+  void name_address(uint16_t addr) override;
+  const SymbolMap* symbols = nullptr;  // names a run-time stop's function
   // Writes out what the streams hold; false (and output_lost() says why)
   // when some of it could not be written.
   bool flush();

@@ -1,6 +1,7 @@
 // Context switches and the host trap (XOP 15): services 0 exit, 1 write a
 // byte to standard output, 2 read a byte from standard input, 3 write a
-// byte to standard error. A byte that the host could not deliver stops the
+// byte to standard error, 4 name on standard error the function of an
+// address. A byte that the host could not deliver stops the
 // run.
 #include "exec.h"
 
@@ -44,6 +45,7 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
       break;
     }
     case 3: host.put_err_byte(operand & 0xFF); return output_written(c, host);
+    case 4: host.name_address(operand); return output_written(c, host);
     default:
       c.pc = at;
       c.message = "illegal trap service " + std::to_string(service) + " at " + hex4(at);

@@ -9,10 +9,13 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "files/ea5_source.h"
 #include "cli/options.h"
+#include "common/symbol_map.h"
+#include "disasm.h"
 #include "sim.h"
 #include "stack_guard.h"
 #include "stdio_host.h"
@@ -33,7 +36,9 @@ const char usage_text[] =
     "  --steps N  stop after N instructions (default 200000000)\n"
     "  --stats    print the instructions and clock cycles run on stderr\n"
     "  --trace    print each instruction's address, opcode, WP and status\n"
-    "             on stderr before it runs\n"
+    "             on stderr before it runs; --trace=symbols adds its place\n"
+    "             by the nearest label and the instruction disassembled\n"
+    "  --map MAPFILE  the image's symbol map, as mz7-as -m writes it\n"
     "  --stack-limit ADDR  stop with \"stack overflow\" (status 255) when the\n"
     "             stack pointer, R14 of the workspace at >FFC0, goes below\n"
     "             ADDR (decimal, >hex or 0xhex)\n"
@@ -56,6 +61,8 @@ const char usage_text[] =
 struct Options {
   uint64_t steps = default_steps;
   bool stats = false, trace = false, help = false, version = false;
+  bool trace_symbols = false;  // --trace=symbols
+  std::string map;             // --map FILE
   std::string image;
   // --machine ti99 and its options
   bool ti99 = false, screen = false;
@@ -96,14 +103,15 @@ bool parse_count(const char* s, uint64_t& out) {
   return v > 0;
 }
 
-enum class SimOpt { Steps = 1, Stats, Trace, StackLimit, Help, Version, Machine, LoadEa5, LoadCart, Screen, Screenshot, ScreenshotAt };
+enum class SimOpt { Steps = 1, Stats, Trace, StackLimit, Help, Version, Machine, LoadEa5, LoadCart, Screen, Screenshot, ScreenshotAt, Map };
 
 const mz7::cli::Table& sim_options() {
   using mz7::cli::Arg;
   static const mz7::cli::Table table = {
       {int(SimOpt::Steps), 0, "steps", Arg::Required},
       {int(SimOpt::Stats), 0, "stats", Arg::None},
-      {int(SimOpt::Trace), 0, "trace", Arg::None},
+      {int(SimOpt::Trace), 0, "trace", Arg::Optional},
+      {int(SimOpt::Map), 0, "map", Arg::Required},
       {int(SimOpt::StackLimit), 0, "stack-limit", Arg::Required},
       {int(SimOpt::Help), 'h', "help", Arg::None},
       {int(SimOpt::Version), 0, "version", Arg::None},
@@ -158,7 +166,12 @@ std::string apply(const mz7::cli::Parsed& p, Options& o) {
         return "--steps needs a positive whole number, not '" + p.value + "'";
       break;
     case SimOpt::Stats: o.stats = true; break;
-    case SimOpt::Trace: o.trace = true; break;
+    case SimOpt::Trace:
+      if (p.has_value && p.value != "symbols") return "--trace takes no value or 'symbols', not '" + p.value + "'";
+      o.trace = true;
+      o.trace_symbols = p.has_value;
+      break;
+    case SimOpt::Map: o.map = p.value; break;
     case SimOpt::StackLimit:
       if (!parse_address(p.value, o.stack_limit)) return "--stack-limit needs an address 0..65535, not '" + p.value + "'";
       o.stack_guard = true;
@@ -179,6 +192,7 @@ std::string parse_args(int argc, char** argv, Options& o) {
     if (!err.empty()) return err;
   }
   if (r.operands.size() > 1) return "only one image file, please";
+  if (o.trace_symbols && o.map.empty()) return "--trace=symbols needs the image's map (--map FILE)";
   if (std::string e = check_ti99(o, r.operands.size()); !e.empty()) return e;
   if (r.operands.empty()) return o.help || o.version || !o.ea5.empty() || !o.cart.empty() ? "" : "no image file given";
   o.image = r.operands[0];
@@ -213,18 +227,34 @@ int run_ti99(const std::string& prog, const Options& o) {
 // bytes for stderr flush them first so the two keep their order.
 class TracingHost : public mz7::sim::StdioHost {
  public:
-  TracingHost() : StdioHost(stdin, stdout, stderr) {}
+  explicit TracingHost(const mz7::SymbolMap* symbols) : StdioHost(stdin, stdout, stderr), symbols_(symbols) {}
   void line(const mz7::sim::Cpu& c, uint16_t at, uint16_t op) {
     char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "PC=>%04X OP=>%04X WP=>%04X ST=>%04X\n", unsigned(at),
+    int n = std::snprintf(buf, sizeof buf, "PC=>%04X OP=>%04X WP=>%04X ST=>%04X", unsigned(at),
                           unsigned(op), unsigned(c.wp), unsigned(c.st));
     text_.append(buf, size_t(n));
+    if (symbols_) symbol_part(c, at, op);
+    text_ += '\n';
     if (text_.size() >= (1u << 16)) flush_trace();
+  }
+  // --trace=symbols: where the instruction is, by the nearest label, and
+  // the instruction itself.
+  void symbol_part(const mz7::sim::Cpu& c, uint16_t at, uint16_t op) {
+    std::string where = symbols_->locate(at);
+    text_ += "  " + (where.empty() ? std::string("?") : where) + "  ";
+    text_ += mz7::sim::disassemble(
+        at, op, [&c](uint16_t a) { return c.read_word(a); },
+        [this](uint16_t a) { return symbols_->locate(a); });
   }
   void put_err_byte(int b) override {
     flush_trace();
     StdioHost::put_err_byte(b);
   }
+  void name_address(uint16_t addr) override {
+    if (!map) return;
+    for (char ch : map->in_function(addr)) put_err_byte(static_cast<unsigned char>(ch));
+  }
+  const mz7::SymbolMap* map = nullptr;  // --map: names a run-time stop's function
   void flush_trace() {
     std::fwrite(text_.data(), 1, text_.size(), stderr);
     text_.clear();
@@ -232,7 +262,23 @@ class TracingHost : public mz7::sim::StdioHost {
 
  private:
   std::string text_;
+  const mz7::SymbolMap* symbols_;
 };
+
+// Reads the map of --map; false after a message.
+bool read_map(const std::string& prog, const std::string& name, mz7::SymbolMap& map) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot open '%s': %s\n", prog.c_str(), name.c_str(), std::strerror(errno));
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (map.parse(text.str(), error)) return true;
+  std::fprintf(stderr, "%s: '%s' is not a symbol map: %s\n", prog.c_str(), name.c_str(), error.c_str());
+  return false;
+}
 
 int run(const std::string& prog, const Options& o) {
   auto image = std::make_unique<mz7::Image>();
@@ -245,9 +291,12 @@ int run(const std::string& prog, const Options& o) {
     std::fprintf(stderr, "%s: '%s' is not an image file\n", prog.c_str(), o.image.c_str());
     return status_usage;
   }
+  mz7::SymbolMap symbols;
+  if (!o.map.empty() && !read_map(prog, o.map, symbols)) return status_usage;
   auto cpu = std::make_unique<mz7::sim::Cpu>();
   cpu->load(*image);
-  TracingHost host;
+  TracingHost host(o.trace_symbols ? &symbols : nullptr);
+  if (!o.map.empty()) host.map = &symbols;
   if (o.trace) cpu->trace = [&host](const mz7::sim::Cpu& c, uint16_t at, uint16_t op) { host.line(c, at, op); };
   std::unique_ptr<mz7::sim::StackGuard> guard;
   if (o.stack_guard) guard = std::make_unique<mz7::sim::StackGuard>(*cpu, o.stack_limit);
@@ -262,6 +311,9 @@ int run(const std::string& prog, const Options& o) {
   int status = stop == mz7::sim::Stop::Exited          ? cpu->exit_status & 0xFF
                : stop == mz7::sim::Stop::StackOverflow ? status_stack_overflow
                                                        : status_not_exited;
+  // With a map, a stack overflow names its function as the run-time stops do.
+  if (stop == mz7::sim::Stop::StackOverflow && guard && host.map)
+    cpu->message += host.map->in_function(guard->tripped_at());
   if (stop != mz7::sim::Stop::Exited) std::fprintf(stderr, "%s: %s\n", prog.c_str(), cpu->message.c_str());
   if (o.stats)
     std::fprintf(stderr, "%s: %llu instructions, %llu clock cycles\n", prog.c_str(),

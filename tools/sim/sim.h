@@ -8,6 +8,8 @@
 //   R0 = 1  write the low byte of R1 to standard output
 //   R0 = 2  read a byte from standard input into R1 (0..255, or -1 at end of input)
 //   R0 = 3  write the low byte of R1 to standard error
+//   R0 = 4  write " in FUNC" on standard error, FUNC being the function the
+//           address in R1 lies in, when the host has a symbol map; else nothing
 // Any other service number stops the run as an illegal trap.
 #pragma once
 
@@ -38,6 +40,9 @@ struct Host {
   virtual int get_byte() = 0;          // -1 at end of input
   virtual void put_byte(int b) = 0;    // standard output
   virtual void put_err_byte(int b) = 0;  // standard error
+  // Trap service 4: " in FUNC" on standard error for a code address, when
+  // the host knows the program's functions.
+  virtual void name_address(uint16_t) {}
   // Why a byte written could not be delivered (the system's reason), empty
   // while every write has gone well; a run stops at the first failure.
   virtual std::string output_lost() const { return {}; }

@@ -32,6 +32,8 @@ class StackGuard : public Bus {
   Stop reset(Cpu& c, uint16_t at) override;
   Stop below_floor(Cpu& c) override;
   Stop cycle_limit_reached(Cpu& c) override;
+  // The instruction that took the stack pointer below the limit.
+  uint16_t tripped_at() const { return tripped_at_; }
 
  private:
   void check(Cpu& c, uint16_t addr, uint16_t before);
