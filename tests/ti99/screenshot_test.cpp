@@ -81,6 +81,16 @@ TEST_F(Screenshot, APathThatCannotBeWrittenIsAnErrorAndLeavesNoFile) {
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+TEST_F(Screenshot, APictureNeverOverwritesTheProgram) {
+  fs::path img = image();
+  std::ifstream in(img, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(run("--screenshot " + img.string() + " --screenshot-at 1 " + img.string()), 2);
+  EXPECT_NE(err().find("is the input file"), std::string::npos) << err();
+  std::ifstream again(img, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), bytes);
+}
+
 TEST_F(Screenshot, ARunThatEndsBeforeTheFrameIsPicturedAtItsEnd) {
   fs::path img = dir / "quick.img";
   {

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <memory>
 #include <sstream>
+#include <vector>
 
+#include "fileio/replace.h"
 #include "screenshot.h"
 #include "screen_text.h"
 
@@ -80,7 +82,16 @@ bool show(const Machine& m, const RunOptions& o, std::FILE* out, std::FILE* err)
 int run_command(const RunOptions& o, std::FILE* keys, std::FILE* out, std::FILE* err,
                 const FileReader& reader) {
   auto m = make_machine();
-  if (std::string why = load(*m, o, reader); !why.empty()) {
+  // Every file read (an E/A 5 set has several), so that the picture never
+  // overwrites one of them.
+  std::vector<fileio::NamedFile> inputs;
+  FileReader noting = [&](const std::string& path, size_t limit, std::string& bytes, std::string& error) {
+    inputs.push_back({"input", path});
+    return reader(path, limit, bytes, error);
+  };
+  std::string why = load(*m, o, noting);
+  if (why.empty()) why = fileio::find_clash(inputs, {{"screenshot", o.screenshot}});
+  if (!why.empty()) {
     std::fprintf(err, "%s: %s\n", o.prog.c_str(), why.c_str());
     return status_usage;
   }
