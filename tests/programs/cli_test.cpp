@@ -230,7 +230,8 @@ TEST_F(Cli, StackRunIntoTheProgramStopsTheRun) {
   EXPECT_EQ(o.status, 255);
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err.rfind("mz7run: stack overflow at >", 0), 0u) << o.err;
-  EXPECT_EQ(o.err.size(), std::string("mz7run: stack overflow at >0000\n").size()) << o.err;
+  EXPECT_EQ(o.err.substr(o.err.size() - 9), " in DEEP\n") << o.err;
+  EXPECT_EQ(o.err.size(), std::string("mz7run: stack overflow at >0000 in DEEP\n").size()) << o.err;
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ int run(const RunArgs& a) {
     return STATUS_RUN_STOPPED;
   }
   if (r.stop == mz7::sim::Stop::StackOverflow) {
-    std::fprintf(stderr, "mz7run: %s\n", r.message.c_str());
+    std::fprintf(stderr, "mz7run: %s%s\n", r.message.c_str(), symbols.in_function(r.stop_at).c_str());
     return STATUS_STACK_OVERFLOW;
   }
   if (a.stats)

@@ -83,6 +83,10 @@ RunOutcome run_image(const Image& image, sim::Host& host, uint64_t max_steps) {
     case sim::Stop::Idle:
       r.message = "IDLE executed";
       break;
+    case sim::Stop::StackOverflow:
+      r.message = cpu->message;
+      r.stop_at = guard->tripped_at();
+      break;
     default:
       r.message = cpu->message.empty() ? "stopped" : cpu->message;
       break;

@@ -49,6 +49,7 @@ struct RunOutcome {
   uint64_t steps = 0;    // instructions executed
   uint64_t cycles = 0;   // processor cycles
   std::string message;   // why the run stopped, when it did not exit
+  uint16_t stop_at = 0;  // the instruction that overflowed the stack, for StackOverflow
 };
 
 // The lowest address the stack may reach: the first past the linked
