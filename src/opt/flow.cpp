@@ -125,6 +125,11 @@ Effect effect_of(const Item& it) {
   bool status = true;
   switch (f) {
     case Fmt::Two:
+      // "S r, r" is 0 whatever r held.
+      if (op == "S" && it.a.mode == Mode::Reg && it.b == it.a) {
+        e.writes |= bit(it.a.reg);
+        break;
+      }
       read_src(e, it.a);
       if (op == "C" || op == "CB") {
         read_src(e, it.b);
@@ -306,6 +311,16 @@ bool sets_status_from(const Item& it, int r) {
     return n && *n > 0 && it.a.reg == r;
   }
   return false;
+}
+
+}  // namespace mz7::opt
+
+namespace mz7::opt {
+
+bool pops_stack_top(const Item& it) {
+  if (it.kind != Kind::Op || it.op != "BL" || it.a.mode != Mode::Sym) return false;
+  Effect e;
+  return it.a.expr != "C$LNEG" && routine_effect(it.a.expr, e);
 }
 
 }  // namespace mz7::opt

@@ -32,6 +32,10 @@ int jump_target(const Code& code, const Item& it);
 // again on any path from just after item i.
 bool dead_after(const Code& code, int i, uint32_t what);
 
+// Whether the instruction calls a run-time routine that pops the stack
+// top (its left operand).
+bool pops_stack_top(const Item& it);
+
 // Whether the instruction sets the status from the value it leaves in
 // register r (as a test of r against 0 would).
 bool sets_status_from(const Item& it, int r);

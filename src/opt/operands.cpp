@@ -99,33 +99,45 @@ bool fold_address(Code& code, int i) {
          !(at(code, n).b.mode == Mode::Ind && at(code, n).b.reg == r) &&
          passable(at(code, n), r, true))
     n = next_op(code, n);
-  if (n < 0) return false;
-  Item& use = at(code, n);
-  Fmt f = use.fmt;
-  if (f != Fmt::Two && f != Fmt::SrcReg && f != Fmt::One) return false;
-  if (use.op == "B" || use.op == "BL") return false;
-  bool in_a = use.a.mode == Mode::Ind && use.a.reg == r;
-  bool in_b = f == Fmt::Two && use.b.mode == Mode::Ind && use.b.reg == r;
-  if (in_a == in_b) return false;
-  const Opnd& other = in_a ? use.b : use.a;
-  // "MOV *r, r" replaces r; so does "MOVB *r, r / SRL r, 8", where the
-  // byte of r that MOVB keeps is shifted out.
-  bool r_written = f == Fmt::Two && in_a && use.b.is_reg(r) && use.op == "MOV";
-  if (f == Fmt::Two && in_a && use.b.is_reg(r) && use.op == "MOVB") {
-    int s = next_op(code, n);
-    r_written = s >= 0 && is(at(code, s), "SRL") && at(code, s).a.is_reg(r) &&
-                at(code, s).b.value() == 8;
+  // The address may be used by several instructions in a row ("MOV *r,
+  // R9 / INC *r"), as long as none changes r before the last.
+  std::vector<std::pair<int, bool>> uses;  // item, in its first operand
+  for (;;) {
+    if (n < 0) return false;
+    Item& use = at(code, n);
+    Fmt f = use.fmt;
+    if (f != Fmt::Two && f != Fmt::SrcReg && f != Fmt::One) return false;
+    if (use.op == "B" || use.op == "BL") return false;
+    bool in_a = use.a.mode == Mode::Ind && use.a.reg == r;
+    bool in_b = f == Fmt::Two && use.b.mode == Mode::Ind && use.b.reg == r;
+    if (in_a == in_b) return false;
+    const Opnd& other = in_a ? use.b : use.a;
+    // "MOV *r, r" replaces r; so does "MOVB *r, r / SRL r, 8", where the
+    // byte of r that MOVB keeps is shifted out.
+    bool r_written = f == Fmt::Two && in_a && use.b.is_reg(r) && use.op == "MOV";
+    if (f == Fmt::Two && in_a && use.b.is_reg(r) && use.op == "MOVB") {
+      int s = next_op(code, n);
+      r_written = s >= 0 && is(at(code, s), "SRL") && at(code, s).a.is_reg(r) &&
+                  at(code, s).b.value() == 8;
+    }
+    // The other operand must not read r, nor move the register the new
+    // address is formed from before it is used.
+    if (!r_written && other.mode != Mode::None && other.uses_reg(r)) return false;
+    if (other.mode == Mode::IndInc && repl.reg >= 0 && other.reg == repl.reg) return false;
+    if (f == Fmt::SrcReg && use.b.reg == r) return false;
+    uses.push_back({n, in_a});
+    if (r_written || dead_after(code, n, bit(r))) {
+      Effect e = effect_of(use);
+      if (!(e.writes & STATUS) && !dead_after(code, n, STATUS)) return false;
+      break;
+    }
+    n = next_op(code, n);
   }
-  // The other operand must not read r, nor move the register the new
-  // address is formed from before it is used.
-  if (!r_written && other.mode != Mode::None && other.uses_reg(r)) return false;
-  if (other.mode == Mode::IndInc && repl.reg >= 0 && other.reg == repl.reg) return false;
-  if (f == Fmt::SrcReg && use.b.reg == r) return false;
-  Effect e = effect_of(use);
-  if (!r_written && !dead_after(code, n, bit(r))) return false;
-  if (!(e.writes & STATUS) && !dead_after(code, n, STATUS)) return false;
-  (in_a ? use.a : use.b) = repl;
-  use.changed = true;
+  for (const auto& [u, in_a] : uses) {
+    Item& use = at(code, u);
+    (in_a ? use.a : use.b) = repl;
+    use.changed = true;
+  }
   for (int k2 = last; k2 >= i; --k2)
     if (code.items[static_cast<size_t>(k2)].kind == Kind::Op) erase(code, k2);
   return true;
@@ -179,6 +191,7 @@ bool drop_push(Code& code, int i) {
   std::vector<int> body, index_offsets;
   int j = next_op(code, pe);
   int consumer = -1;
+  int outer_inv = -1;
   while (j >= 0) {
     Item& it = at(code, j);
     if (pops_stack(it.a) && (it.fmt == Fmt::Two || it.fmt == Fmt::SrcReg) &&
@@ -190,6 +203,7 @@ bool drop_push(Code& code, int i) {
       int s = next_op(code, j);
       if (s >= 0 && is(at(code, s), "SZC") && pops_stack(at(code, s).a) && at(code, s).b.is_reg(8)) {
         body.push_back(j);  // the INV goes with the pop below
+        outer_inv = j;
         consumer = s;
       }
       break;
@@ -254,7 +268,7 @@ bool drop_push(Code& code, int i) {
   c.changed = true;
   for (int b : body) {
     Item& it = at(code, b);
-    if (is(it, "INV") && it.a.mode == Mode::Ind && it.a.reg == 14) {
+    if (b == outer_inv) {
       it.a = reg(t);
       it.changed = true;
       continue;
@@ -666,6 +680,58 @@ bool late_address(Code& code, int i) {
     return true;
   }
   return false;
+}
+
+}  // namespace mz7::opt
+
+namespace mz7::opt {
+
+// The left operand loaded straight into t ("MOV S, t / MOV S2, R8 /
+// A t, R8"): loaded into R8 instead and the right one used in place
+// ("MOV S, R8 / A S2, R8"); a comparison of the two becomes "C S, S2".
+bool left_in_place(Code& code, int i) {
+  Item& first = at(code, i);
+  if (!is(first, "MOV") || first.b.mode != Mode::Reg) return false;
+  int t = first.b.reg;
+  if (t == 8 || !(bit(t) & SCRATCH) || !plain_source(first.a, 8, t)) return false;
+  int j = next_op(code, i);
+  if (j < 0) return false;
+  Item& load = at(code, j);
+  bool li = is(load, "LI") && load.a.is_reg(8);
+  bool mv = is(load, "MOV") && load.b.is_reg(8) && plain_source(load.a, 8, t);
+  if (!li && !mv) return false;
+  int k = next_op(code, j);
+  if (k < 0) return false;
+  Item& use = at(code, k);
+  if (!use.a.is_reg(t) || !use.b.is_reg(8)) return false;
+  Opnd s = first.a, s2 = load.a, e = load.b;
+  if (is(use, "A") && dead_after(code, k, bit(t))) {
+    set_op(first, "MOV", s, reg(8));
+    if (li) set_op(use, "AI", reg(8), e);
+    else set_op(use, "A", s2, reg(8));
+    erase(code, j);
+    return true;
+  }
+  if (is(use, "C") && dead_after(code, k, bit(t) | bit(8))) {
+    if (li) {
+      set_op(first, "MOV", s, reg(8));
+      set_op(use, "CI", reg(8), e);
+    } else {
+      set_op(use, "C", s, s2);
+      erase(code, i);
+    }
+    erase(code, j);
+    return true;
+  }
+  return false;
+}
+
+// "CI r, 0" sets the status as "MOV r, r" does, which may then go.
+bool compare_with_zero(Code& code, int i) {
+  Item& it = at(code, i);
+  if (!is(it, "CI") || number(it.b) != 0) return false;
+  set_op(it, "MOV", it.a, it.a);
+  return true;
 }
 
 }  // namespace mz7::opt

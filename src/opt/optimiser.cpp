@@ -25,6 +25,7 @@ constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
                           drop_push,       fold_operand,   merge_moves,
                           load_constant,   carry_register, late_constant,
                           fold_constant,   form_in_place,  late_address,
+                          left_in_place,   compare_with_zero,
                           simplify_register_ops,           drop_dead_write,
                           improve_jump,    drop_unreachable};
 constexpr int MAX_ROUNDS = 200;

@@ -33,13 +33,7 @@ bool is_byte_op(const std::string& op) {
   return op == "MOVB" || op == "AB" || op == "SB" || op == "CB" || op == "SOCB" || op == "SZCB";
 }
 
-bool pops_in_routine(const Item& it) {
-  if (it.op != "BL" || it.a.mode != Mode::Sym) return false;
-  const std::string& n = it.a.expr;
-  return n == "C$EQ" || n == "C$NE" || n == "C$LT" || n == "C$LE" || n == "C$GT" ||
-         n == "C$GE" || n == "C$ULT" || n == "C$ULE" || n == "C$UGT" || n == "C$UGE" ||
-         n == "C$DIV" || n == "C$REM" || n == "C$ASR" || n == "C$ASL";
-}
+bool pops_in_routine(const Item& it) { return pops_stack_top(it); }
 
 class Frame {
  public:

@@ -31,6 +31,8 @@ bool shift_by_constant(Code& code, int i);
 bool fold_constant(Code& code, int i);
 bool form_in_place(Code& code, int i);
 bool late_address(Code& code, int i);
+bool left_in_place(Code& code, int i);
+bool compare_with_zero(Code& code, int i);
 // rules/conditions: comparisons and tests as jumps.
 bool test_as_jump(Code& code, int i);
 // rules/jumps: jumps to jumps, jumps over jumps, short jumps, dead code.

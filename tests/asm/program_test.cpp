@@ -11,20 +11,13 @@
 #include <unistd.h>
 
 #include "harness.h"
+#include "test_support.h"
 
 namespace mz7::as::test {
 namespace {
 
-std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const std::filesystem::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary) << text;
-}
+using mz7test::read_file;
+using mz7test::write_file;
 
 // DEFs every run-time name the compiler's output REFs; C$CALL is a word.
 const char* const kRuntime =
@@ -72,12 +65,10 @@ class Command : public ::testing::Test {
 
   // Runs mz7-as in the test directory; returns its exit status, keeps stderr.
   int run(const std::string& args, const std::string& stdin_text = "") {
-    write_file(dir_ / "stdin.txt", stdin_text);
-    std::string cmd = "cd '" + dir_.string() + "' && '" MZ7_AS_BINARY "' " + args + " <stdin.txt 2>stderr.txt >stdout.txt";
-    int status = std::system(cmd.c_str());
-    err_ = read_file(dir_ / "stderr.txt");
-    out_ = read_file(dir_ / "stdout.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    mz7test::Outcome o = mz7test::run_shell("'" MZ7_AS_BINARY "' " + args, {stdin_text, dir_.string(), ""});
+    err_ = o.err;
+    out_ = o.out;
+    return o.status;
   }
 
   std::filesystem::path dir_;

@@ -8,16 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "test_support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using mz7test::read_file;
 
 class Ti99Command : public ::testing::Test {
  protected:
@@ -32,18 +29,17 @@ class Ti99Command : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   int run(const std::string& args) {
-    std::string cmd = "cd '" + dir_.string() + "' && '" MZ7_AS_BINARY "' " + args + " 2>stderr.txt >stdout.txt";
-    int status = std::system(cmd.c_str());
-    err_ = read_file(dir_ / "stderr.txt");
-    out_ = read_file(dir_ / "stdout.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    mz7test::Outcome o = mz7test::run_shell("'" MZ7_AS_BINARY "' " + args, {"", dir_.string(), ""});
+    err_ = o.err;
+    out_ = o.out;
+    return o.status;
   }
-  // The names in the directory besides the sources and captured streams.
+  // The names in the directory besides the sources.
   std::vector<std::string> outputs() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) {
       std::string n = e.path().filename();
-      if (n != "prog.asm" && n != "late.asm" && n != "stderr.txt" && n != "stdout.txt") names.push_back(n);
+      if (n != "prog.asm" && n != "late.asm") names.push_back(n);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -71,6 +67,48 @@ TEST_F(Ti99Command, TifilesAndExplicitImage) {
   EXPECT_EQ(read_file(dir_ / "PROG").substr(0, 8), "\x07TIFILES");
 }
 
+// A disk image that exists gets the program added; the files of the same
+// names are replaced, so building again leaves the disk as full as before.
+TEST_F(Ti99Command, ProgramsAreAddedToAnExistingDisk) {
+  ASSERT_EQ(run("--disk d.dsk --disk-name WORK --file-name ONE prog.asm"), 0) << err_;
+  ASSERT_EQ(run("--disk d.dsk --file-name TWO prog.asm"), 0) << err_;
+  ASSERT_EQ(run("--list-disk d.dsk"), 0) << err_;
+  std::string two = out_;
+  EXPECT_EQ(two.substr(0, 45), "disk WORK: 360 sectors, 354 free, 2 files\nONE");
+  EXPECT_NE(two.find("\nTWO "), std::string::npos) << two;
+  ASSERT_EQ(run("--disk d.dsk --file-name ONE prog.asm"), 0) << err_;
+  ASSERT_EQ(run("--list-disk d.dsk"), 0) << err_;
+  EXPECT_EQ(out_, two);
+  ASSERT_EQ(run("--disk d.dsk --disk-name NEWNAME --file-name TWO prog.asm"), 0) << err_;
+  ASSERT_EQ(run("--list-disk d.dsk"), 0) << err_;
+  EXPECT_EQ(out_.substr(0, 13), "disk NEWNAME:");
+}
+
+// Names step: program A's files are A, B and C, so a program B would take
+// another program's file and is refused; programs named apart fill the
+// disk until one no longer fits, which is refused with the disk unchanged.
+TEST_F(Ti99Command, CollidingNamesAndAFullDiskAreRefused) {
+  std::ofstream(dir_ / "big.asm") << "START  JMP START\n       BSS 20000\n       END START\n";
+  ASSERT_EQ(run("--disk d.dsk --file-name A big.asm"), 0) << err_;
+  std::string before = read_file(dir_ / "d.dsk");
+  EXPECT_EQ(run("--disk d.dsk --file-name B big.asm"), 1);
+  EXPECT_NE(err_.find("already holds a file B of another program"), std::string::npos) << err_;
+  EXPECT_TRUE(read_file(dir_ / "d.dsk") == before);
+  ASSERT_EQ(run("--disk d.dsk --file-name A big.asm"), 0) << err_;  // a new version of A
+  EXPECT_TRUE(read_file(dir_ / "d.dsk") == before);
+  int added = 1;
+  for (const char* name : {"P1", "P4", "P7", "Q1"}) {
+    before = read_file(dir_ / "d.dsk");
+    if (run(std::string("--disk d.dsk --file-name ") + name + " big.asm") != 0) {
+      EXPECT_NE(err_.find("the disk is full"), std::string::npos) << err_;
+      EXPECT_TRUE(read_file(dir_ / "d.dsk") == before);
+      break;
+    }
+    ++added;
+  }
+  EXPECT_EQ(added, 4);  // 20,002 bytes: 3 files, 82 sectors with their descriptors; 358 are free
+}
+
 TEST_F(Ti99Command, RefusalsWriteNothing) {
   std::ofstream(dir_ / "d.dsk") << "keep me";
   const char* cases[][2] = {
@@ -80,6 +118,7 @@ TEST_F(Ti99Command, RefusalsWriteNothing) {
       {"--disk d.dsk --file-name A.B prog.asm", "holds a '.'"},
       {"--ea5 PROG --cart x.bin --cart-name '' prog.asm", "needs a name"},
       {"--ea5 D --disk D prog.asm", "is also the E/A 5 file"},
+      {"--disk d.dsk prog.asm", "exists and is not a disk image"},
   };
   for (auto& c : cases) {
     EXPECT_NE(run(c[0]), 0) << c[0];

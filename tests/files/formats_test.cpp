@@ -197,6 +197,30 @@ TEST(Disk, FullDiskAndFullIndexAreRefused) {
   EXPECT_EQ(list.files.size(), 127u);
 }
 
+TEST(Disk, OpenRemoveAndAddAgain) {
+  DiskImage disk("D");
+  ASSERT_EQ(disk.add_program("A", Bytes(600, 1)), "");
+  ASSERT_EQ(disk.add_program("B", Bytes(10, 2)), "");
+  Bytes before = disk.bytes();
+  DiskImage again("X");
+  ASSERT_EQ(DiskImage::open(before, again), "");
+  again.remove_file("A");
+  again.remove_file("NOT THERE");
+  EXPECT_FALSE(again.has("A"));
+  DiskListing list;
+  ASSERT_EQ(read_disk(again.bytes(), list), "");
+  EXPECT_EQ(list.free, 360u - 2 - 2);
+  ASSERT_EQ(list.files.size(), 1u);
+  EXPECT_EQ(list.files[0].data, Bytes(10, 2));
+  ASSERT_EQ(again.add_program("A", Bytes(600, 3)), "");
+  ASSERT_EQ(read_disk(again.bytes(), list), "");
+  EXPECT_EQ(list.files[0].name, "A");
+  EXPECT_EQ(list.files[0].data, Bytes(600, 3));
+  EXPECT_EQ(list.free, 360u - 2 - 6);
+  Bytes small(kDiskBytes / 2, 0);
+  EXPECT_NE(DiskImage::open(small, again), "");
+}
+
 TEST(Disk, DamagedImagesAreRefused) {
   DiskImage disk("D");
   ASSERT_EQ(disk.add_program("PROG", Bytes(600, 1)), "");

@@ -141,7 +141,9 @@ TEST_P(Ti99Program, ScreenAndStatus) {
 
 TEST(Ti99Program, EveryProgramIsListedOnce) {
   for (const std::string& p : programs())
-    EXPECT_NE(bare_only.count(p) > 0, file_exists(std::string(MZ7_PROGRAMS_DIR) + "/" + p + ".screen")) << p;
+    EXPECT_NE(bare_only.count(p) > 0, file_exists(std::string(MZ7_PROGRAMS_DIR) + "/" + p + ".screen"))
+        << p << ": a program needs its screen on the TI-99/4A (mz7run --target ti99 " << p << ".c </dev/null >"
+        << p << ".screen, then check it) or a place in bare_only, not both";
   for (const std::string& p : bare_only)
     EXPECT_TRUE(file_exists(std::string(MZ7_PROGRAMS_DIR) + "/" + p + ".c")) << p;
 }

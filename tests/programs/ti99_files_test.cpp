@@ -101,7 +101,8 @@ TEST_F(Ti99Files, WhatDoesNotFitIsRefusedAndNothingIsWritten) {
       {{"--ea5", "HUGE", "huge.c"}, "does not fit"},
       {{"--disk", "s.dsk", "--disk-name", "NAME.WITH.DOTS", "small.c"}, "disk name"},
       {{"--ea5", "SMALL", "--disk", "SMALL", "small.c"}, "both named SMALL"},
-      {{"--disk", "small.c", "small.c"}, "is the input file"},
+      {{"--cart", "small.c", "small.c"}, "is the input file"},
+      {{"--disk", "small.c", "small.c"}, "is not a disk image to add to"},
       {{"--ea5", "x/SMALL", "small.c"}, "cannot write"},
   };
   std::vector<std::string> before = listing();

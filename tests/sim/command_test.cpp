@@ -10,23 +10,15 @@
 #include <sstream>
 
 #include "harness.h"
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace mz7::sim::test {
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Result = mz7test::Outcome;
+using mz7test::read_file;
 
 class Command : public ::testing::Test {
  protected:
@@ -49,20 +41,10 @@ class Command : public ::testing::Test {
     return p;
   }
 
-  // Standard output goes to a file that is kept, or as `redirect` says
-  // (">/dev/full", ">&-").
-  Result run(const std::string& args, const std::string& input = "", const std::string& redirect = "") {
-    fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
-    std::ofstream(in, std::ios::binary) << input;
-    std::ofstream(out, std::ios::binary) << "";
-    std::string cmd = std::string(MZ7_SIM_BINARY) + " " + args + " <" + in.string() + " " +
-                      (redirect.empty() ? ">" + out.string() : redirect) + " 2>" + err.string();
-    int raw = std::system(cmd.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
+  // Standard output is captured, or goes where `stdout_to` says
+  // ("/dev/full", "&-").
+  Result run(const std::string& args, const std::string& input = "", const std::string& stdout_to = "") {
+    return mz7test::run_shell(std::string(MZ7_SIM_BINARY) + " " + args, {input, "", stdout_to});
   }
 };
 
@@ -129,10 +111,10 @@ TEST_F(Command, RunsThatDoNotExitReportWhy) {
 TEST_F(Command, LostOutputEndsTheRun) {
   const std::string img = image("up.img", upcase).string();
   for (const std::string& input : {std::string("hello"), std::string(100000, 'x')}) {
-    Result r = run(img, input, ">/dev/full");
+    Result r = run(img, input, "/dev/full");
     EXPECT_EQ(r.status, 125);
     EXPECT_EQ(r.err, "mz7-sim: output lost: No space left on device\n");
-    r = run(img, input, ">&-");
+    r = run(img, input, "&-");
     EXPECT_EQ(r.status, 125);
     EXPECT_EQ(r.err, "mz7-sim: output lost: Bad file descriptor\n");
   }

@@ -8,23 +8,15 @@
 #include <sstream>
 
 #include "harness.h"
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace mz7::sim::ti99::test {
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Result = mz7test::Outcome;
+using mz7test::read_file;
 
 class Ti99Command : public ::testing::Test {
  protected:
@@ -39,16 +31,7 @@ class Ti99Command : public ::testing::Test {
     return p;
   }
   Result run(const std::string& args, const std::string& input = "") {
-    fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
-    std::ofstream(in, std::ios::binary) << input;
-    std::string cmd = std::string(MZ7_SIM_BINARY) + " " + args + " <" + in.string() + " >" + out.string() +
-                      " 2>" + err.string();
-    int raw = std::system(cmd.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
+    return mz7test::run_shell(std::string(MZ7_SIM_BINARY) + " " + args, {input, "", ""});
   }
 };
 
@@ -130,11 +113,10 @@ TEST_F(Ti99Command, ScreenTextThatCannotBeWrittenIsAFailure) {
   // Text mode on, then status 0.
   fs::path img = image("on.img", "        LWPI >8300\n        LI   R1,>F081\n        MOVB R1,@>8C02\n"
                                  "        SWPB R1\n        MOVB R1,@>8C02\n        CLR  R1\n" + exit_with("R1"));
-  std::string cmd = std::string(MZ7_SIM_BINARY) + " --machine ti99 --screen " + img.string() + " </dev/null >/dev/full 2>" +
-                    (dir / "err").string();
-  int raw = std::system(cmd.c_str());
-  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 125);
-  EXPECT_NE(slurp(dir / "err").find("cannot write the screen text: No space left on device"), std::string::npos);
+  Result r = mz7test::run_shell(std::string(MZ7_SIM_BINARY) + " --machine ti99 --screen " + img.string(),
+                                {"", "", "/dev/full"});
+  EXPECT_EQ(r.status, 125);
+  EXPECT_NE(r.err.find("cannot write the screen text: No space left on device"), std::string::npos);
 }
 
 TEST_F(Ti99Command, ImagesOutsideRamAreRefused) {

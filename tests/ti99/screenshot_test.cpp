@@ -10,6 +10,7 @@
 
 #include "harness.h"
 #include "sim/ti99/screenshot.h"
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -36,17 +37,12 @@ class Screenshot : public ::testing::Test {
     return p;
   }
   int run(const std::string& args) {
-    std::string cmd = std::string(MZ7_SIM_BINARY) + " --machine ti99 " + args + " </dev/null >" +
-                      (dir / "out").string() + " 2>" + (dir / "err").string();
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    mz7test::Outcome o = mz7test::run_shell(std::string(MZ7_SIM_BINARY) + " --machine ti99 " + args);
+    err_ = o.err;
+    return o.status;
   }
-  std::string err() {
-    std::ifstream in(dir / "err");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string err() const { return err_; }
+  std::string err_;
 };
 
 TEST_F(Screenshot, KnownScreenMatchesTheStoredPicture) {

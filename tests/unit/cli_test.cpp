@@ -16,29 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 using Args = std::vector<std::string>;
 
-std::string sh_quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
+using mz7test::read_file;
+using mz7test::sh_quote;
+using mz7test::write_file;
 
 std::string joined(const Args& args) {
   std::string s;
@@ -46,10 +34,7 @@ std::string joined(const Args& args) {
   return s;
 }
 
-struct Result {
-  int status = -1;  // -1 when the process did not exit normally
-  std::string out, err;
-};
+using Result = mz7test::Outcome;
 
 // A scratch folder: `work` is the current folder of every run; standard
 // input, output and error live beside it so they never show up in it.
@@ -76,18 +61,9 @@ class Cli : public testing::Test {
   // Runs mz7 in the work folder. Standard output goes to `stdout_to` when
   // given (e.g. /dev/full), else it is captured.
   Result run(const Args& args, const std::string& input = "", const std::string& stdout_to = "") {
-    write_file(root_ / "stdin", input);
-    fs::path out = stdout_to.empty() ? root_ / "stdout" : fs::path(stdout_to);
-    std::string cmd = "cd " + sh_quote(work_.string()) + " && " + sh_quote(MZ7_BINARY);
+    std::string cmd = sh_quote(MZ7_BINARY);
     for (const auto& a : args) cmd += " " + sh_quote(a);
-    cmd += " <" + sh_quote((root_ / "stdin").string()) + " >" + sh_quote(out.string()) + " 2>" +
-           sh_quote((root_ / "stderr").string());
-    int w = std::system(cmd.c_str());
-    Result r;
-    if (w != -1 && WIFEXITED(w)) r.status = WEXITSTATUS(w);
-    if (stdout_to.empty()) r.out = read_file(root_ / "stdout");
-    r.err = read_file(root_ / "stderr");
-    return r;
+    return mz7test::run_shell(cmd, {input, work_.string(), stdout_to.empty() ? "" : sh_quote(stdout_to)});
   }
 
   // The names of the files now in the work folder, sorted.

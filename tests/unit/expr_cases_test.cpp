@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "driver/mz7.h"
+#include "test_support.h"
 
 namespace {
 
@@ -66,10 +67,7 @@ struct ExprCase {
 
 // ---------------------------------------------------------------- compiling
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
+using Result = mz7test::Outcome;
 
 Result compile(const std::string& source, unsigned opts) {
   std::vector<std::string> args = {"mz7"};
@@ -80,27 +78,19 @@ Result compile(const std::string& source, unsigned opts) {
   std::vector<const char*> argv;
   for (const auto& s : args) argv.push_back(s.c_str());
 
-  std::string text = source;
-  mz7::FileOpener opener = [&text](const char* name, const char* mode) -> FILE* {
-    if (std::string(name) != "prog.c" || mode[0] != 'r') return nullptr;
-    return fmemopen(text.data(), text.size(), "r");
-  };
-  char *obuf = nullptr, *ebuf = nullptr;
-  size_t olen = 0, elen = 0;
+  mz7test::MemoryFiles files;
+  files["prog.c"].data = source;
+  mz7test::MemoryFile in, out, err;
   mz7::Console con;
-  con.in = fopen("/dev/null", "r");
-  con.out = open_memstream(&obuf, &olen);
-  con.err = open_memstream(&ebuf, &elen);
+  con.in = in.open("r");
+  con.out = out.open("w");
+  con.err = err.open("w");
 
   Result r;
-  r.status = mz7::main_entry(static_cast<int>(argv.size()), argv.data(), con, opener);
-  fclose(con.in);
-  fclose(con.out);
-  fclose(con.err);
-  r.out.assign(obuf, olen);
-  r.err.assign(ebuf, elen);
-  free(obuf);
-  free(ebuf);
+  r.status = mz7::main_entry(static_cast<int>(argv.size()), argv.data(), con, files.opener());
+  for (FILE* f : {con.in, con.out, con.err}) fclose(f);
+  r.out = out.data;
+  r.err = err.data;
   return r;
 }
 

@@ -11,18 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void run_input(const std::string& bytes) {
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -42,7 +38,7 @@ TEST(FuzzReplay, SeedsAndRegressions) {
   for (const char* sub : {"corpus", "regressions"})
     for (const auto& p : files_in(fs::path(MZ7_FUZZ_DIR) / sub)) {
       SCOPED_TRACE(p.string());
-      run_input(slurp(p));
+      run_input(mz7test::read_file(p));
       ++n;
     }
   EXPECT_GT(n, 0);
@@ -55,7 +51,7 @@ TEST(FuzzReplay, GoldenSourcesUnderEveryRunKind) {
     fs::path src = e.path() / "prog.c";
     if (!fs::exists(src)) continue;
     SCOPED_TRACE(src.string());
-    std::string text = slurp(src);
+    std::string text = mz7test::read_file(src);
     for (unsigned char flags : {0x00, 0x1F, 0x7F, 0x80, 0x9F, 0x81, 0x83})
       run_input(std::string(1, static_cast<char>(flags)) + text);
   }

@@ -34,31 +34,16 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kTimeLimitSeconds = 30;
 
-std::optional<std::string> read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
-// Quotes a text for the POSIX shell.
-std::string sh_quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) {
-    if (c == '\'')
-      q += "'\\''";
-    else
-      q += c;
-  }
-  return q + "'";
-}
+using mz7test::sh_quote;
 
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -208,7 +193,7 @@ class Golden : public testing::TestWithParam<std::string> {
     std::string in = "/dev/null";
     if (fs::exists(work_ / "answers")) {
       in = (work_ / "answers").string();
-    } else if (auto args = read_file(work_ / "args")) {
+    } else if (auto args = mz7test::read_file_if(work_ / "args")) {
       if (keeps_output()) cmd += " --keep-output";
       for (const auto& a : split_lines(*args)) cmd += " " + sh_quote(a);
       if (fs::exists(work_ / "stdin")) in = (work_ / "stdin").string();
@@ -220,14 +205,14 @@ class Golden : public testing::TestWithParam<std::string> {
 
   // A batch case whose expected output file goes with a failing status.
   bool keeps_output() const {
-    auto status = read_file(source_ / "expected.status");
+    auto status = mz7test::read_file_if(source_ / "expected.status");
     return fs::exists(source_ / "expected.asm") && status && std::atoi(status->c_str()) != 0;
   }
 
   // Compares one produced file with its expected file, byte for byte.
   void compare(const std::string& what, const fs::path& expected, const fs::path& actual) {
-    auto want = read_file(expected);
-    auto got = read_file(actual);
+    auto want = mz7test::read_file_if(expected);
+    auto got = mz7test::read_file_if(actual);
     if (!got) {
       ADD_FAILURE() << what << ": " << actual.filename() << " was not produced";
       return;
@@ -250,7 +235,7 @@ TEST_P(Golden, Matches) {
   RunResult run = run_shell(command());
   ASSERT_TRUE(run.how_ended.empty()) << "mz7 " << run.how_ended;
 
-  int want = std::atoi(read_file(source_ / "expected.status")->c_str());
+  int want = std::atoi(mz7test::read_file_if(source_ / "expected.status")->c_str());
   EXPECT_EQ(run.status, want) << "exit status differs from expected.status";
   if (fs::exists(source_ / "expected.asm"))
     compare("out.asm", source_ / "expected.asm", work_ / "out.asm");

@@ -21,49 +21,9 @@
 #include <vector>
 
 #include "common/compiler.h"
+#include "test_support.h"
 
 namespace mz7test {
-
-// One in-memory stream: text to be read, or the text written so far.
-struct MemStream {
-  std::string data;
-  size_t pos = 0;
-  bool closed = false;
-  bool fail_writes = false;  // every write reports a failure
-  FILE* f = nullptr;
-
-  static ssize_t read_fn(void* cookie, char* buf, size_t size) {
-    auto* s = static_cast<MemStream*>(cookie);
-    size_t n = std::min(size, s->data.size() - s->pos);
-    memcpy(buf, s->data.data() + s->pos, n);
-    s->pos += n;
-    return static_cast<ssize_t>(n);
-  }
-  static ssize_t write_fn(void* cookie, const char* buf, size_t size) {
-    auto* s = static_cast<MemStream*>(cookie);
-    if (s->fail_writes) return 0;
-    s->data.append(buf, size);
-    return static_cast<ssize_t>(size);
-  }
-  static int close_fn(void* cookie) {
-    static_cast<MemStream*>(cookie)->closed = true;
-    return 0;
-  }
-
-  void open(const char* mode) {
-    cookie_io_functions_t io{};
-    io.read = read_fn;
-    io.write = write_fn;
-    io.close = close_fn;
-    f = fopencookie(this, mode, io);
-    if (fail_writes) setvbuf(f, nullptr, _IONBF, 0);
-  }
-  // The text written so far.
-  std::string text() {
-    if (!closed && f) fflush(f);
-    return data;
-  }
-};
 
 class Harness {
  public:
@@ -73,7 +33,7 @@ class Harness {
     for (int16_t unit = 1; unit < mz7::NUNITS; ++unit) c.tifclose(unit);
     for (auto& s : streams_)
       if (!s->closed && s->f) fclose(s->f);
-    for (MemStream* s : {&con_in_, &con_out_, &con_err_})
+    for (MemoryFile* s : {&con_in_, &con_out_, &con_err_})
       if (!s->closed && s->f) fclose(s->f);
   }
   Harness(const Harness&) = delete;
@@ -163,7 +123,7 @@ class Harness {
   }
 
   FILE* open(const char* name, const char* mode) {
-    auto s = std::make_unique<MemStream>();
+    auto s = std::make_unique<MemoryFile>();
     if (mode[0] == 'r') {
       auto it = files_.find(name);
       if (it == files_.end()) return nullptr;
@@ -179,20 +139,20 @@ class Harness {
     return f;
   }
 
-  MemStream& stream(const std::string& name) {
+  MemoryFile& stream(const std::string& name) {
     auto it = opened_.find(name);
     if (it == opened_.end()) {
       ADD_FAILURE() << "no stream was opened as " << name;
-      static MemStream none;
+      static MemoryFile none;
       return none;
     }
     return *it->second;
   }
 
-  MemStream con_in_, con_out_, con_err_;
+  MemoryFile con_in_, con_out_, con_err_;
   std::map<std::string, std::string> files_;
-  std::map<std::string, MemStream*> opened_;
-  std::vector<std::unique_ptr<MemStream>> streams_;
+  std::map<std::string, MemoryFile*> opened_;
+  std::vector<std::unique_ptr<MemoryFile>> streams_;
   size_t taken_ = 0;
   bool fail_next_ = false;
 

@@ -21,6 +21,7 @@
 
 #include "driver/mz7.h"
 #include "host/console.h"
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -47,11 +48,7 @@ std::string large_source(int functions) {
 // batch run's temporary output is renamed and removed here too.
 class MemFiles {
  public:
-  struct File {
-    std::string data;
-    int writes = 0;
-    size_t room = SIZE_MAX;  // bytes that fit before writes fail, as on a full disk
-  };
+  using File = mz7test::MemoryFile;
 
   MemFiles() = default;
   MemFiles(const MemFiles&) = delete;
@@ -63,97 +60,30 @@ class MemFiles {
   // `room` bytes and then fails every write.
   void make_full(const std::string& name, size_t room = 0) {
     if (name == "<stdout>") files_[name].room = room;
-    else write_room_ = room;
+    else files_.room_for_new = room;
   }
   const File& file(const std::string& name) { return files_[name]; }
-  bool has(const std::string& name) const { return files_.count(name) != 0; }
+  bool has(const std::string& name) const { return files_.has(name); }
   // The names of all files, the console streams included.
-  std::vector<std::string> names() const {
-    std::vector<std::string> all;
-    for (const auto& entry : files_) all.push_back(entry.first);
-    return all;
-  }
+  std::vector<std::string> names() const { return files_.names(); }
 
   // Runs mz7 with the arguments, the answers as standard input and the
   // console output kept in "<stdout>" and "<stderr>".
   int run(const std::vector<std::string>& args) {
     std::vector<const char*> argv{"mz7"};
     for (const auto& a : args) argv.push_back(a.c_str());
-    mz7::Console con{open_in(answers_), open_out(files_["<stdout>"]),
-                     open_out(files_["<stderr>"])};
+    mz7::Console con{answers_.open("r"), files_["<stdout>"].open("w"), files_["<stderr>"].open("w")};
     mz7::FileMover mover;
-    mover.rename = [this](const char* from, const char* to) {
-      auto it = files_.find(from);
-      if (it == files_.end()) return -1;
-      files_[to] = it->second;
-      files_.erase(it);
-      return 0;
-    };
-    mover.remove = [this](const char* name) { return files_.erase(name) ? 0 : -1; };
-    int status = mz7::main_entry(static_cast<int>(argv.size()), argv.data(), con,
-                                 [this](const char* n, const char* m) { return open(n, m); },
-                                 mover);
+    mover.rename = [this](const char* from, const char* to) { return files_.rename(from, to); };
+    mover.remove = [this](const char* name) { return files_.remove(name); };
+    int status = mz7::main_entry(static_cast<int>(argv.size()), argv.data(), con, files_.opener(), mover);
     for (FILE* f : {con.in, con.out, con.err}) fclose(f);
     return status;
   }
 
  private:
-  struct Reader {
-    std::string text;
-    size_t pos = 0;
-  };
-
-  static ssize_t read_fn(void* cookie, char* buf, size_t size) {
-    auto* r = static_cast<Reader*>(cookie);
-    size_t n = std::min(size, r->text.size() - r->pos);
-    memcpy(buf, r->text.data() + r->pos, n);
-    r->pos += n;
-    return static_cast<ssize_t>(n);
-  }
-  static ssize_t write_fn(void* cookie, const char* buf, size_t size) {
-    auto* f = static_cast<File*>(cookie);
-    // A failure is 0 bytes written: a negative count throws the C
-    // library's buffer bookkeeping off.
-    if (size > f->room - f->data.size()) {
-      errno = ENOSPC;
-      return 0;
-    }
-    f->data.append(buf, size);
-    f->writes++;
-    return static_cast<ssize_t>(size);
-  }
-
-  FILE* open_in(File& f) {
-    auto r = std::make_unique<Reader>();
-    r->text = f.data;
-    cookie_io_functions_t io{};
-    io.read = read_fn;
-    FILE* s = fopencookie(r.get(), "r", io);
-    readers_.push_back(std::move(r));
-    return s;
-  }
-  FILE* open_out(File& f) {
-    cookie_io_functions_t io{};
-    io.write = write_fn;
-    return fopencookie(&f, "w", io);
-  }
-
-  // A file opened for reading shows what was written to it so far.
-  FILE* open(const char* name, const char* mode) {
-    if (mode[0] != 'r') {
-      File& f = files_[name];
-      f = File{"", 0, write_room_};
-      return open_out(f);
-    }
-    auto it = files_.find(name);
-    if (it == files_.end()) return nullptr;
-    return open_in(it->second);
-  }
-
   File answers_;
-  size_t write_room_ = SIZE_MAX;
-  std::map<std::string, File> files_;
-  std::vector<std::unique_ptr<Reader>> readers_;
+  mz7test::MemoryFiles files_;
 };
 
 int line_count(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
@@ -263,17 +193,11 @@ TEST(OutputBuffering, FailedRunLeavesNoFileUnderTheOutputName) {
 // The real thing: a long output to a device that is always full fails at a
 // block written mid-run (a short one, at the close, is a golden case).
 TEST(OutputBuffering, FullDeviceStopsTheBatchRun) {
-  fs::path dir = fs::temp_directory_path() / ("mz7-buffering-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "prog.c", std::ios::binary) << large_source(150);
-  std::string cmd = "cd '" + dir.string() + "' && '" MZ7_BINARY "' -o /dev/full prog.c 2>err";
-  int w = std::system(cmd.c_str());
-  ASSERT_TRUE(w != -1 && WIFEXITED(w));
-  EXPECT_EQ(WEXITSTATUS(w), 1);
-  std::ifstream in(dir / "err", std::ios::binary);
-  std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(err, "mz7: /dev/full: OUTPUT FILE ERROR\n");
-  fs::remove_all(dir);
+  mz7test::ScratchDir dir("buffering");
+  mz7test::write_file(dir / "prog.c", large_source(150));
+  mz7test::Outcome o = mz7test::run_shell("'" MZ7_BINARY "' -o /dev/full prog.c", {"", dir.path().string(), ""});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "mz7: /dev/full: OUTPUT FILE ERROR\n");
 }
 
 }  // namespace

@@ -16,16 +16,12 @@
 #include <sstream>
 #include <vector>
 
+#include "test_support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A real file behind a stream whose writes fail once `room` bytes are in.
 struct LimitedFile {
@@ -83,11 +79,11 @@ TEST_F(Replace, PartialWriteLeavesTheOlderFile) {
   const std::string text(100'000, 'x');
   EXPECT_FALSE(mz7::fileio::write_whole((dir_ / "out.img").string(), text, why, limited(70'000)));
   EXPECT_FALSE(why.empty());
-  EXPECT_EQ(slurp(dir_ / "out.img"), "older\n");
+  EXPECT_EQ(mz7test::read_file(dir_ / "out.img"), "older\n");
   EXPECT_EQ(entries(), 1u) << "a temporary file is left";
 
   EXPECT_TRUE(mz7::fileio::write_whole((dir_ / "out.img").string(), text, why, limited(100'000)));
-  EXPECT_EQ(slurp(dir_ / "out.img"), text);
+  EXPECT_EQ(mz7test::read_file(dir_ / "out.img"), text);
   EXPECT_EQ(entries(), 1u);
 }
 
@@ -98,7 +94,7 @@ TEST_F(Replace, LinkIsFollowedAndModeKept) {
   std::string why;
   ASSERT_TRUE(mz7::fileio::write_whole((dir_ / "link").string(), "new\n", why)) << why;
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / "link")));
-  EXPECT_EQ(slurp(dir_ / "real"), "new\n");
+  EXPECT_EQ(mz7test::read_file(dir_ / "real"), "new\n");
   EXPECT_EQ(fs::status(dir_ / "real").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
   // A device is written directly, and its failure reported.

@@ -40,6 +40,50 @@ DiskImage::DiskImage(const std::string& name) : image_(kDiskBytes, kUnused) {
   mark(1);
 }
 
+std::string DiskImage::open(const Bytes& bytes, DiskImage& out) {
+  DiskListing listing;
+  std::string err = read_disk(bytes, listing);
+  if (!err.empty()) return err;
+  if (bytes.size() != kDiskBytes || listing.total != kDiskSectors)
+    return "not a single-sided single-density disk image of 360 sectors";
+  out.image_ = bytes;
+  return "";
+}
+
+bool DiskImage::has(const std::string& name) const {
+  for (uint16_t fdr : index())
+    if (trimmed(text_at(image_, at(fdr), kMaxNameLength)) == name) return true;
+  return false;
+}
+
+void DiskImage::rename(const std::string& name) { put_text(image_, 0, padded_name(name)); }
+
+void DiskImage::remove_file(const std::string& name) {
+  std::vector<uint16_t> fdrs = index(), kept;
+  for (uint16_t fdr : fdrs) {
+    size_t f = at(fdr);
+    if (trimmed(text_at(image_, f, kMaxNameLength)) != name) {
+      kept.push_back(fdr);
+      continue;
+    }
+    // The chain was checked when the disk was opened: its runs lie on the disk.
+    unsigned done = 0, sectors = be16(image_, f + 14);
+    for (size_t e = f + kChain; e + 3 <= f + kSector && done < sectors; e += 3) {
+      unsigned start = image_[e] | (image_[e + 1] & 0x0F) << 8;
+      unsigned last = (image_[e + 1] >> 4) | image_[e + 2] << 4;
+      for (unsigned s = start; s < start + (last + 1 - done) && s < kDiskSectors; ++s) unmark(s);
+      done = last + 1;
+    }
+    unmark(fdr);
+    std::fill(image_.begin() + long(f), image_.begin() + long(f + kSector), kUnused);
+  }
+  write_index(kept);
+}
+
+void DiskImage::unmark(unsigned sector) {
+  if (sector >= 2 && sector < kDiskSectors) image_[kBitmap + sector / 8] &= uint8_t(~(1 << (sector % 8)));
+}
+
 bool DiskImage::used(unsigned sector) const {
   return sector >= kDiskSectors || (image_[kBitmap + sector / 8] >> (sector % 8)) & 1;
 }

@@ -37,6 +37,20 @@ class DiskImage {
   // An empty formatted disk named name (checked by the caller).
   explicit DiskImage(const std::string& name);
 
+  // An existing disk image, to add files to. Returns an empty string, or
+  // why it is not a well-formed 360-sector disk image.
+  static std::string open(const Bytes& bytes, DiskImage& out);
+
+  // Takes the file named name off the disk (its sectors become free); a
+  // name not on the disk is no error.
+  void remove_file(const std::string& name);
+
+  // Whether a file of that name is on the disk.
+  bool has(const std::string& name) const;
+
+  // Gives the disk a new name (checked by the caller).
+  void rename(const std::string& name);
+
   // Adds a PROGRAM file. Returns an empty string, or why not (a name
   // already there, 127 files, not enough free sectors); the disk is
   // unchanged then.
@@ -50,6 +64,7 @@ class DiskImage {
   int free_sector(unsigned from) const;
   unsigned free_count() const;
   std::vector<uint16_t> index() const;
+  void unmark(unsigned sector);
   void write_index(std::vector<uint16_t> fdrs);
 
   Bytes image_;

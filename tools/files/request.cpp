@@ -6,6 +6,7 @@
 #include "disk.h"
 #include "ea5.h"
 #include "names.h"
+#include "output.h"
 #include "rpk.h"
 #include "tifiles.h"
 
@@ -28,6 +29,34 @@ std::string ea5_files(const Image& image, const Ti99Request& r, std::vector<Outp
   return "";
 }
 
+// Takes an older version of the program off the disk: the files from the
+// first name on, stepping while each one's E/A 5 header says another
+// follows. Any other file with one of the new names is another program's:
+// that is refused.
+std::string replace_old_version(DiskImage& disk, const std::vector<NamedFile>& files) {
+  DiskListing listing;
+  std::string err = read_disk(disk.bytes(), listing);
+  if (!err.empty()) return err;
+  auto continues = [](const DiskFile& f) { return f.data.size() >= 2 && be16(f.data, 0) == 0xFFFF; };
+  std::string name = files.front().name;
+  for (const DiskFile& f : listing.files)
+    if (step_name(f.name) == name && continues(f))
+      return "the disk already holds a file " + name + " of another program (choose another --file-name)";
+  for (size_t n = 0; n <= kMaxDiskFiles; ++n) {
+    const DiskFile* old = nullptr;
+    for (const DiskFile& f : listing.files)
+      if (f.name == name) old = &f;
+    if (!old) break;
+    disk.remove_file(name);
+    if (!continues(*old)) break;
+    name = step_name(name);
+  }
+  for (const NamedFile& f : files)
+    if (disk.has(f.name))
+      return "the disk already holds a file " + f.name + " of another program (choose another --file-name)";
+  return "";
+}
+
 std::string disk_file(const Image& image, const Ti99Request& r, const std::string& name, std::vector<OutputFile>& out) {
   std::string disk_name = r.disk_name.empty() ? name : r.disk_name;
   std::string err = check_ti_name(disk_name, "disk name");
@@ -36,7 +65,18 @@ std::string disk_file(const Image& image, const Ti99Request& r, const std::strin
   std::vector<NamedFile> files;
   err = make_ea5(image, file_name, files);
   if (!err.empty()) return err + (r.file_name.empty() ? " (give the file name with --file-name)" : "");
+  // An existing disk image gets the program added (an older version of it
+  // replaced); any other file is left alone.
   DiskImage disk(disk_name);
+  Bytes existing;
+  if (read_whole(r.disk, kDiskBytes + 1, existing).empty()) {
+    err = DiskImage::open(existing, disk);
+    if (!err.empty())
+      return r.disk + " exists and is not a disk image to add to (" + err + "); it is left as it was";
+    if (!r.disk_name.empty()) disk.rename(disk_name);
+  }
+  err = replace_old_version(disk, files);
+  if (!err.empty()) return err;
   for (const NamedFile& f : files) {
     err = disk.add_program(f.name, f.bytes);
     if (!err.empty()) return err;
