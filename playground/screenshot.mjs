@@ -16,9 +16,15 @@ try {
   const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
   const page = await openPage(browser, server.url, context);
   if (!(await page.isVisible('#app'))) throw new Error(await page.textContent('#fatal'));
-  await page.selectOption('#example', 'primes.c');
+  // The TI-99/4A asking for a name, answered, then greeting.
+  await page.selectOption('#target', 'ti99');
+  await page.selectOption('#example', 'name.c');
   await page.setChecked('#opt-a', true);
+  await page.click('#compile');
   await page.click('#run');
+  await page.waitForFunction(() => /What is your name/.test(document.getElementById('screen-text').textContent));
+  await page.locator('#screen').pressSequentially('Ada');
+  await page.locator('#screen').press('Enter');
   await page.waitForFunction(() => document.getElementById('stop').disabled);
   await page.screenshot({ path: values.out, fullPage: true });
   console.log(`playground: wrote ${values.out}`);

@@ -12,6 +12,11 @@
 
 #include "../../tools/common/image.h"
 #include "../../tools/sim/sim.h"
+#include "runtime.h"
+
+namespace mz7::sim::ti99 {
+class Machine;
+}
 
 namespace mz7::play {
 
@@ -22,8 +27,9 @@ struct CompileOutput {
 };
 
 // Compiles source as a file called name (a plain file name; anything else
-// is replaced by "prog.c") with the given compiler options. Include files
-// cannot be opened: the page has no file system.
+// is replaced by "prog.c") with the given compiler options. The page has
+// no file system: the only files that can be included are the run-time
+// libraries' own include files (such as the TI-99/4A's ti99.h).
 CompileOutput compile_source(const std::string& name, const std::string& source,
                              const std::vector<std::string>& options);
 
@@ -45,37 +51,80 @@ struct RunReport {
   std::string message;   // why it stopped, when Stopped
 };
 
+// The TI file name for a program called name (a source's file name): its
+// base name in capitals, cut to what a TI name holds, with the characters
+// a TI name cannot have left out; "PROGRAM" when nothing is left.
+std::string ti_name(const std::string& name);
+
+// The picture of the TI-99/4A's screen.
+constexpr int screen_width = 256, screen_height = 192;
+
 // A program run on the bare machine, with its standard input given in
-// full beforehand and its output collected.
+// full beforehand and its output collected, or on the TI-99/4A, with keys
+// pressed while it runs and its screen as the output.
 class Session {
  public:
   Session();
   ~Session();
 
   // Assembles and links assembly (named name in messages) with the
-  // run-time library. Returns the assembler's and linker's messages, empty
-  // when the program is ready to run.
-  std::string link(const std::string& name, const std::string& assembly);
+  // target's run-time library. Returns the assembler's and linker's
+  // messages, empty when the program is ready to run.
+  std::string link(const std::string& name, const std::string& assembly, run::Target target);
 
-  // Starts the linked program with input as its standard input.
+  // Starts the program linked for the bare machine with input as its
+  // standard input.
   bool start_bare(const std::string& input);
+
+  // Starts the program linked for the TI-99/4A.
+  bool start_ti99();
+  // Keys typed on the page, one byte a key, pressed in turn as the
+  // program scans the keyboard.
+  void press_keys(const std::string& bytes);
 
   // Runs at most max_steps more instructions.
   RunReport run(uint64_t max_steps);
+  // On the TI-99/4A: runs until the start of frame `frame` (frames of
+  // 1/60 s of the machine's time since the start), or at most max_steps
+  // instructions; so the page can keep the machine's pace.
+  RunReport run_to_frame(uint64_t frame, uint64_t max_steps);
+  uint64_t frame() const;
 
   // Ends the run; a later run() reports Idle.
   void stop();
 
-  // The program's standard output and standard error since the last call.
+  // The program's standard output and standard error since the last call
+  // (bare machine).
   std::string take_output();
   std::string take_errors();
 
+  // The TI-99/4A's screen: RGBA bytes, row by row, screen_width by
+  // screen_height; and as text (empty when the display shows no text).
+  std::string screen_rgba() const;
+  std::string screen_text() const;
+
+  // The linked program in the image file form that mz7-as writes and
+  // mz7-sim reads; empty when nothing is linked.
+  std::string image_file() const;
+
+  // For a program linked for the TI-99/4A: a disk image holding its E/A 5
+  // program files, and an 8 KB cartridge ROM image that starts it from the
+  // console's menu, both named after name. Each returns the bytes, or
+  // empty bytes and why not in why.
+  std::string disk_image(const std::string& name, std::string& why) const;
+  std::string cartridge(const std::string& name, std::string& why) const;
+
  private:
   class BareHost;
+  class LiveKeys;
+  RunReport report(sim::Stop stop, const sim::Cpu& cpu, int status);
   bool linked_ = false;
+  run::Target target_ = run::Target::Bare;
   Image image_;
   std::unique_ptr<sim::Cpu> cpu_;
   std::unique_ptr<BareHost> host_;
+  std::unique_ptr<sim::ti99::Machine> machine_;
+  std::unique_ptr<LiveKeys> keys_;
   RunReport last_;
 };
 

@@ -6,6 +6,7 @@ import { createEditor } from './editor.js';
 import { parseDiagnostics } from './diagnostics.js';
 import { loadModule } from './module.js';
 import { RunLoop } from './run.js';
+import { drawScreen, keyByte } from './screen.js';
 import { MAX_ADDRESS, decodeState, encodeState, loadLocal, saveLocal } from './share.js';
 
 // The compiler's options: the letter kept in the address, the flag, and
@@ -16,6 +17,7 @@ const OPTIONS = [
   ['r', '-r', 'R in register names'],
   ['p', '-p', 'pushes in line'],
   ['t', '-t', 'test mode (echo lines)'],
+  ['O', '-O', 'optimise'],
 ];
 
 const $ = (id) => document.getElementById(id);
@@ -140,11 +142,15 @@ class Playground {
     $('dl-asm').onclick = () => {
       if (this.compile()) download(baseName(this.name) + '.asm', this.assembly, 'text/plain');
     };
+    $('dl-disk').onclick = () => this.downloadTi99('disk');
+    $('dl-cart').onclick = () => this.downloadTi99('cart');
     $('target').onchange = () => { this.targetChanged(); this.changed(); };
+    $('screen').addEventListener('keydown', (e) => this.screenKey(e));
     $('options').onchange = () => this.changed();
     $('example').onchange = () => {
       const ex = examples.find((e) => e.name === $('example').value);
       if (!ex) return;
+      if (this.loop) this.loop.stop();
       this.setName(ex.name);
       this.editor.setText(ex.text);
       $('example').value = '';
@@ -163,8 +169,30 @@ class Playground {
     const ti99 = $('target').value === 'ti99';
     $('bare-io').hidden = ti99;
     $('ti99-io').hidden = !ti99;
-    $('dl-disk').disabled = !ti99 || !this.ti99;
-    $('dl-cart').disabled = !ti99 || !this.ti99;
+    $('dl-disk').disabled = !this.ti99;
+    $('dl-cart').disabled = !this.ti99;
+  }
+
+  // The TI-99/4A's files, linked on a session of their own so that a run
+  // goes on meanwhile.
+  downloadTi99(kind) {
+    if (!this.compile()) return;
+    if (!this.files) this.files = new this.mod.Session();
+    const linkMessages = decode(this.files.link(this.name, this.assembly, 'ti99'));
+    if (linkMessages) {
+      this.showProblems(linkMessages);
+      this.setStatus('The assembly could not be linked: see the messages below.', true);
+      return;
+    }
+    const disk = kind === 'disk';
+    const f = disk ? this.files.diskImage(this.name) : this.files.cartridge(this.name);
+    if (f.why) {
+      this.setStatus(`No ${disk ? 'disk image' : 'cartridge'}: ${f.why}.`, true);
+      return;
+    }
+    download(baseName(this.name) + (disk ? '.dsk' : '.bin'), f.bytes, 'application/octet-stream');
+    this.setStatus(disk ? 'The disk image holds the program as E/A option 5 files.'
+      : 'The cartridge is an 8 KB ROM image for the cartridge port.');
   }
 
   share() {
@@ -246,25 +274,25 @@ class Playground {
   run() {
     if (this.loop && !this.loop.stopped) return;
     if (!this.compile()) return;
-    const linkMessages = decode(this.session.link(this.name, this.assembly));
+    const target = $('target').value;
+    const linkMessages = decode(this.session.link(this.name, this.assembly, target));
     if (linkMessages) {
       this.showProblems(linkMessages);
       this.setStatus('The assembly could not be linked: see the messages below.', true);
       return;
     }
-    $('output').textContent = '';
-    if (!this.session.startBare(encode($('stdin').value))) return;
-    const out = streamDecoder();
-    const err = streamDecoder();
+    const started = target === 'ti99' ? this.startTi99() : this.startBare();
+    if (!started) {
+      this.setStatus('The program could not be started.', true);
+      return;
+    }
     this.setRunning(true);
-    this.setStatus('Running…');
+    this.setStatus(target === 'ti99' ? 'Running: click the screen and type to press keys.' : 'Running…');
     this.loop = new RunLoop(this.session, {
-      onSlice: (r) => {
-        this.appendOutput(out(this.session.takeOutput()));
-        this.appendOutput(err(this.session.takeErrors()), 'err');
-        this.showCounts(r);
-      },
+      pace: target === 'ti99' ? $('speed').value : 'fast',
+      onSlice: (r) => { started.slice(); this.showCounts(r); },
       onEnd: (r) => {
+        started.slice();
         this.setRunning(false);
         if (r.stoppedByUser) this.setStatus('Stopped.');
         else if (r.state === 'exited') this.setStatus(`The program ended with status ${r.status}.`, r.status !== 0);
@@ -272,6 +300,41 @@ class Playground {
       },
     });
     this.loop.start();
+  }
+
+  // Each returns what to do after every slice, or null.
+  startBare() {
+    $('output').textContent = '';
+    if (!this.session.startBare(encode($('stdin').value))) return null;
+    const out = streamDecoder();
+    const err = streamDecoder();
+    return {
+      slice: () => {
+        this.appendOutput(out(this.session.takeOutput()));
+        this.appendOutput(err(this.session.takeErrors()), 'err');
+      },
+    };
+  }
+
+  startTi99() {
+    if (!this.session.startTi99()) return null;
+    const canvas = $('screen');
+    const draw = () => {
+      drawScreen(canvas, this.mod, this.session);
+      $('screen-text').textContent = decode(this.session.screenText());
+    };
+    draw();
+    canvas.focus();
+    return { slice: draw };
+  }
+
+  // Keys typed on the screen go to the machine's keyboard while it runs.
+  screenKey(event) {
+    if (!this.loop || this.loop.stopped || $('target').value !== 'ti99') return;
+    const b = keyByte(event);
+    if (b < 0) return;
+    event.preventDefault();
+    this.session.pressKeys(new Uint8Array([b]));
   }
 }
 

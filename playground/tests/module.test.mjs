@@ -41,7 +41,7 @@ function native(src, flags) {
   return { status: r.status, stderr: r.stderr, assembly };
 }
 
-for (const flags of [[], ['-c', '-a', '-r', '-p']]) {
+for (const flags of [[], ['-c', '-a', '-r', '-p'], ['-O']]) {
   test(`every golden source compiles as natively with ${flags.length ? flags.join(' ') : 'no option'}`, () => {
     assert.ok(cases.length > 50, 'the golden cases are missing');
     for (const name of cases) {
@@ -55,11 +55,34 @@ for (const flags of [[], ['-c', '-a', '-r', '-p']]) {
   });
 }
 
+// The deepest nesting the compiler takes, and one level past it, as the
+// native compiler's own tests have them: the module's stack holds it.
+test('the deepest nesting compiles as natively', () => {
+  const inMain = (body) => `int x, a[4];\nmain()\n{\n${body}}\n`;
+  const cases = [
+    inMain('if(x)\n'.repeat(4998) + 'x=1;\n'),
+    inMain('if(x)\n'.repeat(4999) + 'x=1;\n'),
+    inMain('{\n'.repeat(2498) + 'x=1;\n' + '}\n'.repeat(2498)),
+    inMain('if(x)x=0;\n' + 'else if(x==1)x=1;\n'.repeat(4990)),
+    inMain('x=\n' + '(\n'.repeat(998) + 'x' + ')\n'.repeat(998) + ';\n'),
+    inMain('x=\n' + 'a[\n'.repeat(997) + '0' + ']\n'.repeat(997) + ';\n'),
+    inMain('x=\n' + 'x?1:\n'.repeat(997) + '0;\n'),
+  ];
+  for (const [i, text] of cases.entries()) {
+    const got = mod.compile('deep.c', new TextEncoder().encode(text), []);
+    const want = runNative('mz7', ['-o', '-', '-'], { input: text });
+    assert.equal(got.status, want.status, `case ${i}: status`);
+    if (got.status === 0) assert.equal(Buffer.from(got.assembly).toString('latin1'), want.stdout, `case ${i}`);
+    assert.equal(Buffer.from(got.messages).toString('latin1').replace(/^deep\.c:/gm, ''),
+      want.stderr.replace(/^-:|^<stdin>:/gm, ''), `case ${i}: messages`);
+  }
+});
+
 test('a program links and runs in the module with the native output and counts', () => {
   const src = join(repo, 'examples', 'primes.c');
   const out = mod.compile('primes.c', new Uint8Array(readFileSync(src)), []);
   const session = new mod.Session();
-  assert.equal(session.link('primes.c', out.assembly).length, 0);
+  assert.equal(session.link('primes.c', out.assembly, 'bare').length, 0);
   assert.equal(session.startBare(new Uint8Array(0)), true);
   let report;
   do report = session.run(10000); while (report.state === 'running');

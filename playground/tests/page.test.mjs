@@ -4,6 +4,7 @@
 // and a missing module is reported rather than leaving a blank page.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { PNG } from 'pngjs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -37,7 +38,7 @@ function nativeAssembly(source, flags) {
 }
 
 async function setOptions(page, letters) {
-  for (const l of 'carpt') await page.setChecked(`#opt-${l}`, letters.includes(l));
+  for (const l of 'carptO') await page.setChecked(`#opt-${l}`, letters.includes(l));
 }
 
 async function waitForEnd(page) {
@@ -47,8 +48,8 @@ async function waitForEnd(page) {
 describe('compile', () => {
   // Every example with no option and with all five, against mz7 -o -.
   for (const name of ['hello.c', 'primes.c', 'upper.c']) {
-    for (const letters of ['', 'carpt']) {
-      test(`${name} ${letters ? 'with -c -a -r -p -t' : 'with no option'} equals the native output`, async () => {
+    for (const letters of ['', 'carptO']) {
+      test(`${name} ${letters ? 'with -c -a -r -p -t -O' : 'with no option'} equals the native output`, async () => {
         const page = await openPage(browser, server.url);
         await setSource(page, example(name), name);
         await setOptions(page, letters);
@@ -62,6 +63,16 @@ describe('compile', () => {
       });
     }
   }
+
+  test('the deepest nesting the compiler takes compiles in the page', async () => {
+    const page = await openPage(browser, server.url);
+    const text = 'int x;\nmain()\n{\n' + 'if(x)\n'.repeat(4998) + 'x=1;\n}\n';
+    await setSource(page, text, 'deep.c');
+    await page.click('#compile');
+    assert.match(await page.textContent('#status'), /^Compiled/);
+    assert.equal(await page.textContent('#assembly'), runNative('mz7', ['-o', '-', '-'], { input: text }).stdout);
+    await page.close();
+  });
 
   test('the assembly downloads as the native output file', async () => {
     const page = await openPage(browser, server.url);
@@ -128,6 +139,88 @@ describe('run on the bare target', () => {
     await page.click('#stop');
     await waitForEnd(page);
     assert.equal(await page.textContent('#status'), 'Stopped.');
+    await page.close();
+  });
+});
+
+// The native mz7run on the TI-99/4A with keys as its standard input: the
+// final screen as text and its picture's RGB pixels; or, with files, the
+// files it writes instead.
+function nativeTi99(name, keys, files = []) {
+  const dir = mkdtempSync(join(tmpdir(), 'mz7-play-'));
+  try {
+    const shot = join(dir, 'screen.png');
+    const args = files.length ? files.flatMap(([option, f]) => [option, join(dir, f)]) : ['--screenshot', shot];
+    const r = runNative('mz7run', ['--target', 'ti99', ...args, join('examples', name)], { input: keys });
+    assert.equal(r.status, 0, r.stderr);
+    if (files.length) return Object.fromEntries(files.map(([, f]) => [f, readFileSync(join(dir, f))]));
+    const png = PNG.sync.read(readFileSync(shot));
+    const rgb = [];
+    for (let i = 0; i < png.data.length; i += 4) rgb.push(png.data[i], png.data[i + 1], png.data[i + 2]);
+    return { ...r, width: png.width, height: png.height, rgb };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The canvas at 1:1, RGB.
+async function canvasRgb(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
+    const rgb = [];
+    for (let i = 0; i < d.data.length; i += 4) rgb.push(d.data[i], d.data[i + 1], d.data[i + 2]);
+    return { width: c.width, height: c.height, rgb };
+  });
+}
+
+async function waitForScreen(page, pattern) {
+  await page.waitForFunction((p) => new RegExp(p).test(document.getElementById('screen-text').textContent),
+    pattern.source, { timeout: 60000 });
+}
+
+describe('run on the TI-99/4A', () => {
+  test('hello.c shows the native screen, as text and pixel for pixel', async () => {
+    const page = await openPage(browser, server.url);
+    await page.selectOption('#target', 'ti99');
+    await setSource(page, example('hello.c'), 'hello.c');
+    await page.click('#run');
+    await waitForEnd(page);
+    assert.match(await page.textContent('#status'), /ended with status 0/);
+    const native = nativeTi99('hello.c', '');
+    assert.equal(await page.textContent('#screen-text'), native.stdout);
+    const shown = await canvasRgb(page);
+    assert.deepEqual([shown.width, shown.height], [native.width, native.height]);
+    assert.ok(shown.rgb.length === native.rgb.length && shown.rgb.every((v, i) => v === native.rgb[i]),
+      'the canvas differs from the native screenshot');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('keys typed on the screen reach a program that reads them', async () => {
+    const page = await openPage(browser, server.url);
+    await page.selectOption('#target', 'ti99');
+    await setSource(page, example('name.c'), 'name.c');
+    await page.click('#run');
+    await waitForScreen(page, /What is your name\?/);
+    await page.locator('#screen').pressSequentially('Ada Lovelace');
+    await page.locator('#screen').press('Enter');
+    await waitForEnd(page);
+    const native = nativeTi99('name.c', 'Ada Lovelace\n');
+    assert.match(native.stdout, /Hello, Ada Lovelace!/);
+    assert.equal(await page.textContent('#screen-text'), native.stdout);
+    await page.close();
+  });
+
+  test('the disk image and the cartridge download as mz7run writes them', async () => {
+    const page = await openPage(browser, server.url);
+    await setSource(page, example('hello.c'), 'hello.c');
+    const native = nativeTi99('hello.c', '', [['--disk', 'hello.dsk'], ['--cart', 'hello.bin']]);
+    for (const [button, file] of [['#dl-disk', 'hello.dsk'], ['#dl-cart', 'hello.bin']]) {
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+      assert.equal(download.suggestedFilename(), file);
+      assert.deepEqual(readFileSync(await download.path()), native[file], file);
+    }
     await page.close();
   });
 });

@@ -10,6 +10,7 @@
 
 namespace mz7 {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 struct Job {
@@ -29,6 +30,7 @@ void* run_job(void* arg) {
 }
 
 }  // namespace
+#endif
 
 int run_with_stack(const std::function<int()>& work, size_t bytes) {
 #ifdef __EMSCRIPTEN__

@@ -246,7 +246,7 @@ bool keep_locals_in_registers(Code& code) {
       ++calls;
   std::vector<std::pair<int, int>> cands;  // uses, slot
   for (const auto& [slot, s] : frame.slots())
-    if (!s.unfit && s.uses >= 3 && s.uses > 2 * calls && slot != 0 && slot < frame.lowest_escape_)
+    if (!s.unfit && s.uses >= 2 && s.uses > 2 * calls && slot != 0 && slot < frame.lowest_escape_)
       cands.push_back({s.uses, slot});
   std::sort(cands.begin(), cands.end(), [](auto& x, auto& y) { return x.first > y.first; });
   std::map<int, int> reg_of;  // slot -> register

@@ -150,5 +150,19 @@ TEST(Keyboard, AProgramThatDoesNotScanIsNotStopped) {
   EXPECT_EQ(m->run(1'000'000), Stop::StepLimit);
 }
 
+// A live keyboard: no byte for a while, then one, then none again; the
+// waits never count as exhausted input, and the key is seen once.
+TEST(Keyboard, ALiveSourceWaitsWithoutEndingTheRun) {
+  struct Live : KeySource {
+    int calls = 0;
+    int next() override { return ++calls == 500 ? 'k' : later; }
+  } live;
+  auto m = boot(scan_program);
+  m->set_keys(&live);
+  EXPECT_EQ(m->run(20'000'000), Stop::StepLimit);
+  EXPECT_GT(m->frame(), 2 * Keyboard::exhausted_frames);
+  EXPECT_EQ(scanned(*m, 2), (std::vector<uint16_t>{expected('k'), 0}));
+}
+
 }  // namespace
 }  // namespace mz7::sim::ti99::test

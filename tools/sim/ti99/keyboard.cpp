@@ -58,6 +58,7 @@ std::optional<Key> key_for(uint8_t byte) {
 void Keyboard::take_next() {
   while (source_) {
     int b = source_->next();
+    if (b == KeySource::later) return;  // still Idle: asked again at the next read
     if (b < 0) break;
     if (auto k = key_for(uint8_t(b))) {
       key_ = *k;

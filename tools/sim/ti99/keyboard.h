@@ -24,8 +24,12 @@ namespace mz7::sim::ti99 {
 // Where key bytes come from.
 class KeySource {
  public:
+  // What next() gives when no byte is there yet but more may come (a live
+  // keyboard, such as a page's): every key is up meanwhile, and the input
+  // is not exhausted.
+  static constexpr int later = -2;
   virtual ~KeySource() = default;
-  virtual int next() = 0;  // a byte 0..255, or -1 when there are no more
+  virtual int next() = 0;  // a byte 0..255, -1 when there are no more, or later
 };
 
 class StringKeys : public KeySource {
