@@ -81,7 +81,9 @@ check() {  # FILE: every compiler must take it without an error
   top=$(grep -o 'C\$[0-9]*' "${f%.c}.asm" | tr -d 'C$' | sort -n | tail -1)
   [ "${top:-0}" -lt 32000 ] || { echo "$f: label C\$$top is too high" >&2; exit 1; }
   gcc -std=gnu89 -fsyntax-only -w "$f" || { echo "gcc rejects $f" >&2; exit 1; }
-  tcc -c "$f" -o /dev/null || { echo "tcc rejects $f" >&2; exit 1; }
+  # Into a file of its own: tcc removes its output name before writing it,
+  # which as root would replace /dev/null with a plain file.
+  tcc -c "$f" -o "${f%.c}.o" || { echo "tcc rejects $f" >&2; exit 1; }
 }
 for f in corpus.c similar.c lines6000.c lines12000.c lines24000.c; do check $f; done
 lines=$(wc -l <corpus.c)

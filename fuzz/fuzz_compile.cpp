@@ -141,6 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                             "-t", "--keep-underscore", "-v"};
     for (unsigned bit = 0; bit < 7; ++bit)
       if (flags & (1u << bit)) argv.push_back(kFlagArgs[bit]);
+    // The flag byte is full: a source of odd length is also optimised, so
+    // that half of the inputs go through the optimiser.
+    if (src_size & 1) argv.push_back("-O");
     argv.push_back("-I");
     argv.push_back("sub");
     if (use_stdio) {

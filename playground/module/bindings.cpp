@@ -5,6 +5,7 @@
 // (doubles hold every count a run in a page reaches exactly).
 #include <emscripten/bind.h>
 
+#include "files/rpk.h"
 #include "session.h"
 
 namespace mz7::play {
@@ -89,6 +90,9 @@ emscripten::val run_to_frame_js(Session& s, double frame, double max_steps) {
 EMSCRIPTEN_BINDINGS(mz7_playground) {
   using namespace emscripten;
   function("compile", &compile_js);
+  // The layout.xml of a cartridge archive holding the ROM image rom_name;
+  // the page zips the archive itself.
+  function("rpkLayout", &files::rpk_layout);
   constant("screenWidth", screen_width);
   constant("screenHeight", screen_height);
   class_<Session>("Session")

@@ -1,6 +1,7 @@
 // The playground page: the editor, the settings, compiling, running and
 // the downloads, wired to the tool chain's WebAssembly module.
 import examples from 'mz7:examples';
+import { zipSync } from 'fflate';
 import { decode, encode, streamDecoder } from './bytes.js';
 import { createEditor } from './editor.js';
 import { parseDiagnostics } from './diagnostics.js';
@@ -144,6 +145,7 @@ class Playground {
     };
     $('dl-disk').onclick = () => this.downloadTi99('disk');
     $('dl-cart').onclick = () => this.downloadTi99('cart');
+    $('dl-rpk').onclick = () => this.downloadTi99('rpk');
     $('target').onchange = () => { this.targetChanged(); this.changed(); };
     $('screen').addEventListener('keydown', (e) => this.screenKey(e));
     $('options').onchange = () => this.changed();
@@ -171,6 +173,7 @@ class Playground {
     $('ti99-io').hidden = !ti99;
     $('dl-disk').disabled = !this.ti99;
     $('dl-cart').disabled = !this.ti99;
+    $('dl-rpk').disabled = !this.ti99;
   }
 
   // The TI-99/4A's files, linked on a session of their own so that a run
@@ -190,7 +193,16 @@ class Playground {
       this.setStatus(`No ${disk ? 'disk image' : 'cartridge'}: ${f.why}.`, true);
       return;
     }
-    download(baseName(this.name) + (disk ? '.dsk' : '.bin'), f.bytes, 'application/octet-stream');
+    const base = baseName(this.name);
+    if (kind === 'rpk') {
+      // The archive: the ROM image and the layout that names it.
+      const rom = base + '.bin';
+      const archive = zipSync({ [rom]: f.bytes, 'layout.xml': encode(this.mod.rpkLayout(rom)) });
+      download(base + '.rpk', archive, 'application/zip');
+      this.setStatus('The .rpk archive holds the cartridge ROM image and its layout.');
+      return;
+    }
+    download(base + (disk ? '.dsk' : '.bin'), f.bytes, 'application/octet-stream');
     this.setStatus(disk ? 'The disk image holds the program as E/A option 5 files.'
       : 'The cartridge is an 8 KB ROM image for the cartridge port.');
   }

@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { PNG } from 'pngjs';
+import { unzipSync } from 'fflate';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -150,7 +151,9 @@ function nativeTi99(name, keys, files = []) {
   const dir = mkdtempSync(join(tmpdir(), 'mz7-play-'));
   try {
     const shot = join(dir, 'screen.png');
-    const args = files.length ? files.flatMap(([option, f]) => [option, join(dir, f)]) : ['--screenshot', shot];
+    // An option of '' names a file written beside another, read but not asked for.
+    const args = files.length ? files.filter(([o]) => o).flatMap(([option, f]) => [option, join(dir, f)])
+      : ['--screenshot', shot];
     const r = runNative('mz7run', ['--target', 'ti99', ...args, join('examples', name)], { input: keys });
     assert.equal(r.status, 0, r.stderr);
     if (files.length) return Object.fromEntries(files.map(([, f]) => [f, readFileSync(join(dir, f))]));
@@ -215,11 +218,14 @@ describe('run on the TI-99/4A', () => {
   test('the disk image and the cartridge download as mz7run writes them', async () => {
     const page = await openPage(browser, server.url);
     await setSource(page, example('hello.c'), 'hello.c');
-    const native = nativeTi99('hello.c', '', [['--disk', 'hello.dsk'], ['--cart', 'hello.bin']]);
-    for (const [button, file] of [['#dl-disk', 'hello.dsk'], ['#dl-cart', 'hello.bin']]) {
+    const native = nativeTi99('hello.c', '', [['--disk', 'hello.dsk'], ['--cart', 'hello.bin'], ['', 'hello.rpk']]);
+    for (const [button, file] of [['#dl-disk', 'hello.dsk'], ['#dl-cart', 'hello.bin'], ['#dl-rpk', 'hello.rpk']]) {
       const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
       assert.equal(download.suggestedFilename(), file);
-      assert.deepEqual(readFileSync(await download.path()), native[file], file);
+      const got = readFileSync(await download.path());
+      // The archives are compared by their entries: zip libraries differ in bytes.
+      if (file.endsWith('.rpk')) assert.deepEqual(unzipSync(got), unzipSync(native[file]), file);
+      else assert.deepEqual(got, native[file], file);
     }
     await page.close();
   });
