@@ -5,7 +5,8 @@
 #   bench/sim.sh [--runs N] [--quick] [--build DIR]
 #
 # Compiles and links each (with the run-time library) and an empty program
-# (main returning 0) with the mz7, mz7-as and mz7-sim of a Release build
+# (main returning 0) with the mz7, mz7-as, mz7-sim and mz7run (for the
+# run-time library's sources) of a Release build
 # (build-bench/build, made when missing, or DIR), then measures:
 #   - simulated instructions per second: the instructions a run executes
 #     (mz7-sim --stats) over its median wall time, both net of the empty
@@ -37,11 +38,12 @@ if [ -z "$build" ]; then
   build="$root/build-bench/build"
   mkdir -p "$build"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMZ7_TESTS=OFF >/dev/null
-  cmake --build "$build" --target mz7 mz7-as mz7-sim -j2 >/dev/null
+  cmake --build "$build" --target mz7 mz7-as mz7-sim mz7run -j2 >/dev/null
 fi
 mz7="$build/mz7"
 as="$build/tools/asm/mz7-as"
 sim="$build/tools/sim/mz7-sim"
+mz7run="$build/tools/run/mz7run"
 
 base=${BENCH_TMP:-/dev/shm}
 [ -d "$base" ] && [ -w "$base" ] || base=$build
@@ -49,8 +51,14 @@ tmp=$(mktemp -d "$base/mz7-simbench.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp"
 
-runtime=()
-for m in crt calls arith compare switch stdio limit; do runtime+=("$root/runtime/$m.asm"); done
+# The run-time library, the start-up module first and the stack limit last.
+mkdir runtime
+"$mz7run" --write-runtime runtime
+runtime=(runtime/crt.asm)
+for m in runtime/*.asm; do
+  case "$m" in */crt.asm|*/limit.asm) ;; *) runtime+=("$m") ;; esac
+done
+runtime+=(runtime/limit.asm)
 printf 'main()\n{\n    return 0;\n}\n' >empty.c
 cp "$root/tools/run/bench/fib.c" "$root/tools/run/bench/sieve.c" .
 programs=(fib sieve)

@@ -10,14 +10,15 @@ namespace mz7::sim::detail {
 // As the processor does it: the old WP, PC and ST (and XOP's R11) are
 // stored in the new workspace before the new PC is read, which matters
 // when the vector's PC word is one of those registers.
+template <Memory Mem>
 void context_switch(Cpu& c, uint16_t new_wp, uint16_t pc_vector, const uint16_t* r11) {
-  uint16_t old_wp = c.wp, old_pc = c.pc, old_st = c.st;
-  c.wp = uint16_t(new_wp & 0xFFFE);
-  if (r11) wr16(c, reg_addr(c, 11), *r11);
-  wr16(c, reg_addr(c, 13), old_wp);
-  wr16(c, reg_addr(c, 14), old_pc);
-  wr16(c, reg_addr(c, 15), old_st);
-  c.pc = uint16_t(rd16(c, pc_vector) & 0xFFFE);
+  uint16_t old_wp = c.wp, old_pc = c.pc, old_st = status(c);
+  set_wp<Mem>(c, new_wp);
+  if (r11) wr_reg<Mem>(c, reg_addr(c, 11), *r11);
+  wr_reg<Mem>(c, reg_addr(c, 13), old_wp);
+  wr_reg<Mem>(c, reg_addr(c, 14), old_pc);
+  wr_reg<Mem>(c, reg_addr(c, 15), old_st);
+  c.pc = uint16_t(rd16<Mem>(c, pc_vector) & 0xFFFE);
 }
 
 // After a byte of output: the run goes on only when the host delivered it.
@@ -28,9 +29,10 @@ Stop output_written(Cpu& c, Host& host) {
   return Stop::OutputLost;
 }
 
+template <Memory Mem>
 Stop trap(Cpu& c, Host& host, uint16_t at) {
-  uint16_t service = rd16(c, reg_addr(c, 0));
-  uint16_t operand = rd16(c, reg_addr(c, 1));
+  uint16_t service = rd_reg<Mem>(c, reg_addr(c, 0));
+  uint16_t operand = rd_reg<Mem>(c, reg_addr(c, 1));
   switch (service) {
     case 0:
       c.exit_status = int16_t(operand);
@@ -39,7 +41,7 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
     case 1: host.put_byte(operand & 0xFF); return output_written(c, host);
     case 2: {
       int b = host.get_byte();
-      wr16(c, reg_addr(c, 1), b < 0 ? uint16_t(0xFFFF) : uint16_t(b & 0xFF));
+      wr_reg<Mem>(c, reg_addr(c, 1), b < 0 ? uint16_t(0xFFFF) : uint16_t(b & 0xFF));
       break;
     }
     case 3: host.put_err_byte(operand & 0xFF); return output_written(c, host);
@@ -51,5 +53,10 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
   }
   return Stop::Running;
 }
+
+template void context_switch<Memory::Plain>(Cpu&, uint16_t, uint16_t, const uint16_t*);
+template void context_switch<Memory::Machine>(Cpu&, uint16_t, uint16_t, const uint16_t*);
+template Stop trap<Memory::Plain>(Cpu&, Host&, uint16_t);
+template Stop trap<Memory::Machine>(Cpu&, Host&, uint16_t);
 
 }  // namespace mz7::sim::detail

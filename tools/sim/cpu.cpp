@@ -22,26 +22,21 @@ Stop illegal(Cpu& c, Host&, uint16_t op, uint16_t at) {
   return Stop::Illegal;
 }
 
-uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte) {
-  c.cycles += address_cycles(mode, byte);
-  switch (mode) {
-    case REGISTER: return byte ? operand_address<REGISTER, true>(c, r) : operand_address<REGISTER, false>(c, r);
-    case INDIRECT: return byte ? operand_address<INDIRECT, true>(c, r) : operand_address<INDIRECT, false>(c, r);
-    case SYMBOLIC: return byte ? operand_address<SYMBOLIC, true>(c, r) : operand_address<SYMBOLIC, false>(c, r);
-    default: return byte ? operand_address<AUTOINC, true>(c, r) : operand_address<AUTOINC, false>(c, r);
-  }
-}
-
 namespace {
 
 // The next instruction in the stream. The trace, when there is one, sees
-// each instruction before it runs.
-template <bool Traced>
+// each instruction before it runs, with Cpu::steps counting those before
+// it; without a trace the loop counts them (StepCount).
+template <Memory Mem, bool Traced>
 inline Stop next(Cpu& c, Host& host, const Handler* handlers) {
-  uint16_t at = c.pc;
-  uint16_t op = fetch(c);
-  if constexpr (Traced) c.trace(c, at, op);
-  ++c.steps;
+  uint16_t at = c.pc;  // even (see even_pc)
+  uint16_t op = rd16<Mem>(c, at);
+  c.pc = uint16_t(at + 2);
+  if constexpr (Traced) {
+    settle_status(c);
+    c.trace(c, at, op);
+    ++c.steps;
+  }
   return handlers[op](c, host, op, at);
 }
 
@@ -49,14 +44,45 @@ inline Stop next(Cpu& c, Host& host, const Handler* handlers) {
 template <bool Traced>
 Stop left_by_x(Cpu& c, Host& host, const Handler* handlers) {
   c.x_pending = false;
-  if constexpr (Traced) c.trace(c, c.x_at, c.x_opcode);
-  ++c.steps;
+  if constexpr (Traced) {
+    settle_status(c);
+    c.trace(c, c.x_at, c.x_opcode);
+    ++c.steps;
+  }
   return handlers[c.x_opcode](c, host, c.x_opcode, c.x_at);
 }
 
+// Adds the instructions that a loop without a trace ran to Cpu::steps
+// when it ends, however it ends (a host that throws included): one count
+// kept in a register instead of one in memory.
 template <bool Traced>
-Stop step(Cpu& c, Host& host, const Handler* handlers) {
-  Stop s = c.x_pending ? left_by_x<Traced>(c, host, handlers) : next<Traced>(c, host, handlers);
+class StepCount {
+ public:
+  StepCount(Cpu& c, const uint64_t& left) : c_(c), left_(left), start_(left) {}
+  ~StepCount() {
+    if constexpr (!Traced) c_.steps += start_ - left_;
+  }
+  StepCount(const StepCount&) = delete;
+  StepCount& operator=(const StepCount&) = delete;
+
+ private:
+  Cpu& c_;
+  const uint64_t& left_;
+  uint64_t start_;
+};
+
+// The processor's PC has no bit 0; the simulator's instructions keep it
+// even, and running begins by clearing it where an embedder set it.
+inline void even_pc(Cpu& c) { c.pc = uint16_t(c.pc & 0xFFFE); }
+
+template <Memory Mem, bool Traced>
+Stop step(Cpu& c, Host& host) {
+  const Handler* handlers = handler_table<Mem>();
+  even_pc(c);
+  if constexpr (Mem == Memory::Machine) note_workspace(c);  // WP may have been set from outside
+  if constexpr (!Traced) ++c.steps;  // with a trace, next() and left_by_x() count
+  Stop s = c.x_pending ? left_by_x<Traced>(c, host, handlers) : next<Mem, Traced>(c, host, handlers);
+  settle_status(c);
   return s == X_LEFT ? Stop::Running : s;
 }
 
@@ -66,17 +92,19 @@ Stop step(Cpu& c, Host& host, const Handler* handlers) {
 // host's registers to itself.
 template <bool Traced>
 [[gnu::noinline]] Stop run(Cpu& c, Host& host, uint64_t max_steps) {
-  const Handler* handlers = handler_table();
-  for (uint64_t left = max_steps; left != 0;) {
+  const Handler* handlers = handler_table<Memory::Plain>();
+  even_pc(c);
+  uint64_t left = max_steps;
+  StepCount<Traced> count(c, left);
+  while (left != 0) {
     Stop s;
     if (c.x_pending) {
       --left;
       s = left_by_x<Traced>(c, host, handlers);
     } else {
       do {
-        --left;
-        s = next<Traced>(c, host, handlers);
-      } while (s == Stop::Running && left != 0);
+        s = next<Memory::Plain, Traced>(c, host, handlers);
+      } while (--left != 0 && s == Stop::Running);
     }
     if (s != Stop::Running && s != X_LEFT) return s;
   }
@@ -89,16 +117,23 @@ template <bool Traced>
 // processor's loop stays as it is.
 template <bool Traced>
 [[gnu::noinline]] Stop run_machine(Cpu& c, Host& host, uint64_t max_steps) {
-  const Handler* handlers = handler_table();
-  for (uint64_t left = max_steps; left != 0; --left) {
+  const Handler* handlers = handler_table<Memory::Machine>();
+  even_pc(c);
+  note_workspace(c);  // WP and the page tables may have been set from outside
+  uint64_t left = max_steps;
+  StepCount<Traced> count(c, left);
+  while (left != 0) {
     Stop s;
     if (c.x_pending) {
+      --left;
       c.at = c.x_at;
       s = left_by_x<Traced>(c, host, handlers);
     } else {
-      if (c.pc < c.exec_floor) [[unlikely]] return c.bus->below_floor(c);
-      c.at = c.pc;
-      s = next<Traced>(c, host, handlers);
+      do {
+        if (c.pc < c.exec_floor) [[unlikely]] return c.bus->below_floor(c);
+        c.at = c.pc;
+        s = next<Memory::Machine, Traced>(c, host, handlers);
+      } while (--left != 0 && s == Stop::Running && c.cycles < c.cycle_limit);
     }
     if (s != Stop::Running && s != X_LEFT) return s;
     if (c.cycles >= c.cycle_limit) [[unlikely]] {
@@ -113,8 +148,9 @@ template <bool Traced>
 }  // namespace detail
 
 Stop Cpu::step(Host& host) {
-  const detail::Handler* handlers = detail::handler_table();
-  return trace ? detail::step<true>(*this, host, handlers) : detail::step<false>(*this, host, handlers);
+  using detail::Memory;
+  if (bus) return trace ? detail::step<Memory::Machine, true>(*this, host) : detail::step<Memory::Machine, false>(*this, host);
+  return trace ? detail::step<Memory::Plain, true>(*this, host) : detail::step<Memory::Plain, false>(*this, host);
 }
 
 Stop Cpu::run(Host& host, uint64_t max_steps) {
@@ -123,6 +159,7 @@ Stop Cpu::run(Host& host, uint64_t max_steps) {
                             : detail::run_machine<false>(*this, host, max_steps))
            : trace ? detail::run<true>(*this, host, max_steps)
                    : detail::run<false>(*this, host, max_steps);
+  detail::settle_status(*this);
   if (s == Stop::StepLimit)
     message = "step limit of " + std::to_string(max_steps) + " instructions reached at " +
               detail::hex4(x_pending ? x_at : pc);

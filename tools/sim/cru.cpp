@@ -8,10 +8,12 @@ namespace mz7::sim::detail {
 
 namespace {
 
-unsigned cru_base(Cpu& c) { return (rd16(c, reg_addr(c, 12)) >> 1) & 0x0FFF; }
+template <Memory Mem>
+unsigned cru_base(Cpu& c) { return (rd_reg<Mem>(c, reg_addr(c, 12)) >> 1) & 0x0FFF; }
 
 // The bit that a single-bit instruction's signed displacement names.
-unsigned cru_bit(Cpu& c, uint16_t op) { return unsigned(cru_base(c) + int8_t(op & 0xFF)) & 0x0FFF; }
+template <Memory Mem>
+unsigned cru_bit(Cpu& c, uint16_t op) { return unsigned(cru_base<Mem>(c) + int8_t(op & 0xFF)) & 0x0FFF; }
 
 // The count field: 0 means 16; 1..8 bits move a byte operand, more a word.
 unsigned cru_count(uint16_t op) {
@@ -21,56 +23,71 @@ unsigned cru_count(uint16_t op) {
 
 }  // namespace
 
+template <Memory Mem>
 Stop sbo(Cpu& c, Host&, uint16_t op, uint16_t) {
   c.cycles += timing::sbo;
-  c.cru_out[cru_bit(c, op)] = true;
+  c.cru_out[cru_bit<Mem>(c, op)] = true;
   return Stop::Running;
 }
 
+template <Memory Mem>
 Stop sbz(Cpu& c, Host&, uint16_t op, uint16_t) {
   c.cycles += timing::sbz;
-  c.cru_out[cru_bit(c, op)] = false;
+  c.cru_out[cru_bit<Mem>(c, op)] = false;
   return Stop::Running;
 }
 
+template <Memory Mem>
 Stop tb(Cpu& c, Host&, uint16_t op, uint16_t) {
   c.cycles += timing::tb;
-  unsigned bit = cru_bit(c, op);
+  unsigned bit = cru_bit<Mem>(c, op);
   if (c.bus) c.bus->cru_read(c, bit, 1);
   set_status(c, ST_EQ, c.cru_in[bit] ? ST_EQ : 0);
   return Stop::Running;
 }
 
+template <Memory Mem>
 Stop ldcr(Cpu& c, Host&, uint16_t op, uint16_t) {
   unsigned n = cru_count(op);
   c.cycles += timing::ldcr(n);
   bool byte = n <= 8;
-  uint16_t a = address(c, source_mode(op), source_reg(op), byte);
-  uint16_t v = byte ? rd8(c, a) : rd16(c, a);
-  unsigned base = cru_base(c);
+  uint16_t a = address<Mem>(c, source_mode(op), source_reg(op), byte);
+  uint16_t v = byte ? rd8<Mem>(c, a) : rd16<Mem>(c, a);
+  unsigned base = cru_base<Mem>(c);
   for (unsigned i = 0; i < n; ++i) c.cru_out[(base + i) & 0x0FFF] = (v >> i) & 1;
   set_status(c, byte ? uint16_t(ST_CMP | ST_OP) : ST_CMP,
              byte ? vs_zero_byte(uint8_t(v)) : vs_zero(v));
   return Stop::Running;
 }
 
+template <Memory Mem>
 Stop stcr(Cpu& c, Host&, uint16_t op, uint16_t) {
   unsigned n = cru_count(op);
   c.cycles += timing::stcr(n);
   bool byte = n <= 8;
-  uint16_t a = address(c, source_mode(op), source_reg(op), byte);
-  unsigned base = cru_base(c);
+  uint16_t a = address<Mem>(c, source_mode(op), source_reg(op), byte);
+  unsigned base = cru_base<Mem>(c);
   if (c.bus) c.bus->cru_read(c, base, n);
   uint16_t v = 0;
   for (unsigned i = 0; i < n; ++i) v = uint16_t(v | (c.cru_in[(base + i) & 0x0FFF] ? 1u << i : 0u));
   if (byte) {
-    wr8(c, a, uint8_t(v));
+    wr8<Mem>(c, a, uint8_t(v));
     set_status(c, ST_CMP | ST_OP, vs_zero_byte(uint8_t(v)));
   } else {
-    wr16(c, a, v);
+    wr16<Mem>(c, a, v);
     set_status(c, ST_CMP, vs_zero(v));
   }
   return Stop::Running;
 }
+
+#define MZ7_CRU_HANDLER(name)                                               \
+  template Stop name<Memory::Plain>(Cpu&, Host&, uint16_t, uint16_t); \
+  template Stop name<Memory::Machine>(Cpu&, Host&, uint16_t, uint16_t);
+MZ7_CRU_HANDLER(sbo)
+MZ7_CRU_HANDLER(sbz)
+MZ7_CRU_HANDLER(tb)
+MZ7_CRU_HANDLER(ldcr)
+MZ7_CRU_HANDLER(stcr)
+#undef MZ7_CRU_HANDLER
 
 }  // namespace mz7::sim::detail

@@ -19,19 +19,28 @@ enum Kind : unsigned { SZC = 2, S = 3, C = 4, A = 5, MOV = 6, SOC = 7 };
 template <unsigned K, class U>
 inline bool operate(Cpu& c, U s, U d, U& r) {
   constexpr bool byte = sizeof(U) == 1;
-  constexpr uint16_t cmp = byte ? uint16_t(ST_CMP | ST_OP) : ST_CMP;
-  auto zero = [](U v) { return byte ? vs_zero_byte(uint8_t(v)) : vs_zero(uint16_t(v)); };
-  uint16_t cv = 0;
   if constexpr (K == C) {
-    set_status(c, cmp, uint16_t(compare<U>(s, d) | (byte ? parity(uint8_t(s)) : 0)));
+    uint16_t cmp = compare<U>(s, d);
+    if constexpr (byte) set_status(c, ST_CMP | ST_OP, uint16_t(cmp | parity(uint8_t(s))));
+    else set_status(c, ST_CMP, cmp);
     return false;
-  } else if constexpr (K == S || K == A) {
-    r = K == S ? sub<U>(d, s, cv) : add<U>(d, s, 0, cv);
-    set_status(c, uint16_t(cmp | ST_C | ST_OV), uint16_t(zero(r) | cv));
-    return true;
   } else {
-    r = K == SZC ? U(d & ~s) : K == MOV ? s : U(d | s);
-    set_status(c, cmp, zero(r));
+    if constexpr (K == S) r = U(d - s);
+    else if constexpr (K == A) r = U(d + s);
+    else if constexpr (K == SZC) r = U(d & ~s);
+    else if constexpr (K == MOV) r = s;
+    else r = U(d | s);
+    if constexpr (byte) {
+      uint16_t cv = 0;  // carry and overflow of SB and AB
+      if constexpr (K == S) sub<U>(d, s, cv);
+      else if constexpr (K == A) add<U>(d, s, cv);
+      constexpr uint16_t affected = ST_CMP | ST_OP | (K == S || K == A ? ST_C | ST_OV : 0);
+      set_status(c, affected, uint16_t(vs_zero_byte(uint8_t(r)) | cv));
+    } else {
+      if constexpr (K == S) set_carry_of_sub(c, d, s);
+      else if constexpr (K == A) set_carry_of_add(c, d, s);
+      set_status_vs_zero(c, r);
+    }
     return true;
   }
 }
@@ -40,39 +49,43 @@ inline bool operate(Cpu& c, U s, U d, U& r) {
 // and bits 5..4 (source mode), as Form = opcode bits 15..10 << 2 | bits 5..4.
 // The source's address is formed and its operand read before the
 // destination's address, as the processor does.
-template <unsigned Form>
+template <Memory Mem, unsigned Form>
 Stop dual(Cpu& c, Host&, uint16_t op, uint16_t) {
   constexpr unsigned kind = Form >> 5, dmode = (Form >> 2) & 3, smode = Form & 3;
   constexpr bool byte = Form & 0x10;
   c.cycles += timing::dual + address_cycles(smode, byte) + address_cycles(dmode, byte);
-  uint16_t sa = operand_address<smode, byte>(c, source_reg(op));
+  uint16_t sa = operand_address<Mem, smode, byte>(c, source_reg(op));
   if constexpr (byte) {
-    uint8_t s = rd8(c, sa);
-    uint16_t da = operand_address<dmode, byte>(c, dest_reg(op));
+    uint8_t s = rd_operand8<Mem, smode>(c, sa);
+    uint16_t da = operand_address<Mem, dmode, byte>(c, dest_reg(op));
     uint8_t r = 0;
-    if (operate<kind, uint8_t>(c, s, rd8(c, da), r)) wr8(c, da, r);
+    if (operate<kind, uint8_t>(c, s, rd_operand8<Mem, dmode>(c, da), r)) wr_operand8<Mem, dmode>(c, da, r);
   } else {
-    uint16_t s = rd16(c, sa);
-    uint16_t da = operand_address<dmode, byte>(c, dest_reg(op));
+    uint16_t s = rd_operand<Mem, smode>(c, sa);
+    uint16_t da = operand_address<Mem, dmode, byte>(c, dest_reg(op));
     uint16_t r = 0;
-    if (operate<kind, uint16_t>(c, s, rd16(c, da), r)) wr16(c, da, r);
+    if (operate<kind, uint16_t>(c, s, rd_operand<Mem, dmode>(c, da), r)) wr_operand<Mem, dmode>(c, da, r);
   }
   return Stop::Running;
 }
 
 // The forms of operations 2..7: Form 64..255.
 constexpr unsigned first_form = SZC << 5;
-template <size_t... I>
+template <Memory Mem, size_t... I>
 constexpr std::array<Handler, sizeof...(I)> forms(std::index_sequence<I...>) {
-  return {&dual<first_form + I>...};
+  return {&dual<Mem, first_form + I>...};
 }
 
 }  // namespace
 
+template <Memory Mem>
 Handler decode_dual(uint16_t op) {
-  static constexpr auto handlers = forms(std::make_index_sequence<256 - first_form>{});
+  static constexpr auto handlers = forms<Mem>(std::make_index_sequence<256 - first_form>{});
   unsigned form = unsigned(op >> 10) << 2 | source_mode(op);
   return handlers[form - first_form];
 }
+
+template Handler decode_dual<Memory::Plain>(uint16_t);
+template Handler decode_dual<Memory::Machine>(uint16_t);
 
 }  // namespace mz7::sim::detail

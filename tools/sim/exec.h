@@ -9,6 +9,7 @@
 // beyond taking the register numbers out of the opcode.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -20,9 +21,15 @@
 namespace mz7::sim::detail {
 
 // ---- memory -------------------------------------------------------------
-// Every access of the processor to memory goes through these four. Each
-// adds its page's wait states (0 on the bare processor); the pages that a
-// machine marks slow go to its bus, plain RAM straight to the array.
+// Every access of the processor to memory goes through rd16, wr16, rd8 and
+// wr8, always inlined. Which memory they see is a template argument of every handler, so
+// that the bare processor, all RAM, pays nothing for the machines:
+enum class Memory {
+  Plain,    // the array alone, no wait states (Cpu::bus not set)
+  Machine,  // each access adds its page's wait states, and the pages that
+            // the machine marks slow go to its bus (Cpu::bus set)
+};
+
 // A word is stored high byte first; it is moved as one host word, turned
 // round on a little-endian host.
 inline uint16_t big_endian(uint16_t w) {
@@ -30,42 +37,100 @@ inline uint16_t big_endian(uint16_t w) {
   return w;
 }
 // The word in the array, without devices or wait states.
-inline uint16_t peek16(const Cpu& c, uint16_t addr) {
+[[gnu::always_inline]] inline uint16_t peek16(const Cpu& c, uint16_t addr) {
   uint16_t w;
   std::memcpy(&w, &c.mem[addr & 0xFFFE], sizeof w);
   return big_endian(w);
 }
-inline uint16_t rd16(Cpu& c, uint16_t addr) {
-  unsigned page = addr >> 8;
-  c.cycles += c.page_wait[page];
-  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_word(c, uint16_t(addr & 0xFFFE));
+// The accesses that a machine's page tables send to its bus, kept out of
+// line so that the accesses to its RAM stay small enough to be inlined.
+[[gnu::noinline]] uint16_t bus_read_word(Cpu& c, uint16_t addr);
+[[gnu::noinline]] void bus_write_word(Cpu& c, uint16_t addr, uint16_t v);
+[[gnu::noinline]] uint8_t bus_read_byte(Cpu& c, uint16_t addr);
+[[gnu::noinline]] void bus_write_byte(Cpu& c, uint16_t addr, uint8_t v);
+
+template <Memory Mem>
+[[gnu::always_inline]] inline uint16_t rd16(Cpu& c, uint16_t addr) {
+  if constexpr (Mem == Memory::Machine) {
+    unsigned page = addr >> 8;
+    c.cycles += c.page_wait[page];
+    if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_word(c, addr);
+  }
   return peek16(c, addr);
 }
-inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
-  unsigned page = addr >> 8;
-  c.cycles += c.page_wait[page];
-  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_word(c, uint16_t(addr & 0xFFFE), v);
+template <Memory Mem>
+[[gnu::always_inline]] inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
+  if constexpr (Mem == Memory::Machine) {
+    unsigned page = addr >> 8;
+    c.cycles += c.page_wait[page];
+    if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_word(c, addr, v);
+  }
   uint16_t w = big_endian(v);
   std::memcpy(&c.mem[addr & 0xFFFE], &w, sizeof w);
 }
-inline uint8_t rd8(Cpu& c, uint16_t addr) {
-  unsigned page = addr >> 8;
-  c.cycles += c.page_wait[page];
-  if (c.page_io[page] & IO_READ) [[unlikely]] return c.bus->read_byte(c, addr);
+template <Memory Mem>
+[[gnu::always_inline]] inline uint8_t rd8(Cpu& c, uint16_t addr) {
+  if constexpr (Mem == Memory::Machine) {
+    unsigned page = addr >> 8;
+    c.cycles += c.page_wait[page];
+    if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_byte(c, addr);
+  }
   return c.mem[addr];
 }
-inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
-  unsigned page = addr >> 8;
-  c.cycles += c.page_wait[page];
-  if (c.page_io[page] & IO_WRITE) [[unlikely]] return c.bus->write_byte(c, addr, v);
+template <Memory Mem>
+[[gnu::always_inline]] inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
+  if constexpr (Mem == Memory::Machine) {
+    unsigned page = addr >> 8;
+    c.cycles += c.page_wait[page];
+    if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_byte(c, addr, v);
+  }
   c.mem[addr] = v;
 }
 
 inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * n); }
-inline uint16_t fetch(Cpu& c) {
+
+// Workspace registers, at addresses from reg_addr: on a machine whose
+// workspace is in plain pages (Cpu::workspace_plain), straight to the
+// array, as rd16 and wr16 would reach them there.
+inline bool page_plain(const Cpu& c, unsigned page) { return (c.page_wait[page] | c.page_io[page]) == 0; }
+inline void note_workspace(Cpu& c) {
+  c.workspace_plain = page_plain(c, c.wp >> 8) && page_plain(c, uint16_t(c.wp + 31) >> 8);
+}
+template <Memory Mem>
+[[gnu::always_inline]] inline uint16_t rd_reg(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::Machine)
+    if (c.workspace_plain) return rd16<Memory::Plain>(c, ra);
+  return rd16<Mem>(c, ra);
+}
+template <Memory Mem>
+[[gnu::always_inline]] inline void wr_reg(Cpu& c, uint16_t ra, uint16_t v) {
+  if constexpr (Mem == Memory::Machine)
+    if (c.workspace_plain) return wr16<Memory::Plain>(c, ra, v);
+  wr16<Mem>(c, ra, v);
+}
+template <Memory Mem>
+[[gnu::always_inline]] inline uint8_t rd_reg8(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::Machine)
+    if (c.workspace_plain) return rd8<Memory::Plain>(c, ra);
+  return rd8<Mem>(c, ra);
+}
+template <Memory Mem>
+[[gnu::always_inline]] inline void wr_reg8(Cpu& c, uint16_t ra, uint8_t v) {
+  if constexpr (Mem == Memory::Machine)
+    if (c.workspace_plain) return wr8<Memory::Plain>(c, ra, v);
+  wr8<Mem>(c, ra, v);
+}
+// Workspace pointer changes: LWPI, RTWP and the context switches.
+template <Memory Mem>
+inline void set_wp(Cpu& c, uint16_t wp) {
+  c.wp = uint16_t(wp & 0xFFFE);
+  if constexpr (Mem == Memory::Machine) note_workspace(c);
+}
+template <Memory Mem>
+[[gnu::always_inline]] inline uint16_t fetch(Cpu& c) {
   uint16_t a = uint16_t(c.pc & 0xFFFE);
   c.pc = uint16_t(a + 2);
-  return rd16(c, a);
+  return rd16<Mem>(c, a);
 }
 
 // ---- handlers -------------------------------------------------------------
@@ -81,16 +146,19 @@ using Handler = Stop (*)(Cpu& c, Host& host, uint16_t op, uint16_t at);
 constexpr Stop X_LEFT = static_cast<Stop>(-1);
 
 // The handler of each of the 65,536 opcode words.
+template <Memory Mem>
 const Handler* handler_table();
 
 // Each group's decoder gives the handler of an opcode of its range.
-Handler decode_dual(uint16_t op);           // >4000..>FFFF
-Handler decode_dual_register(uint16_t op);  // >2000..>3FFF
-Handler decode_jump_cru(uint16_t op);       // >1000..>1FFF
-Handler decode_shift(uint16_t op);          // >0800..>0BFF
-Handler decode_single(uint16_t op);         // >0400..>07FF
-Handler decode_immediate(uint16_t op);      // >0200..>03FF
+template <Memory Mem> Handler decode_dual(uint16_t op);           // >4000..>FFFF
+template <Memory Mem> Handler decode_dual_register(uint16_t op);  // >2000..>3FFF
+template <Memory Mem> Handler decode_jump_cru(uint16_t op);       // >1000..>1FFF
+template <Memory Mem> Handler decode_shift(uint16_t op);          // >0800..>0BFF
+template <Memory Mem> Handler decode_single(uint16_t op);         // >0400..>07FF
+template <Memory Mem> Handler decode_immediate(uint16_t op);      // >0200..>03FF
 Stop illegal(Cpu& c, Host& host, uint16_t op, uint16_t at);
+
+// (The .cpp file that defines each template of Memory makes it for both.)
 
 // ---- operands ---------------------------------------------------------------
 // General operand address modes (the T fields of the opcode).
@@ -108,26 +176,57 @@ constexpr uint64_t address_cycles(unsigned mode, bool byte) {
 
 // Effective address of a general operand in mode M with register field r;
 // the cycles are the caller's (address_cycles).
-template <unsigned M, bool Byte>
-inline uint16_t operand_address(Cpu& c, unsigned r) {
+template <Memory Mem, unsigned M, bool Byte>
+[[gnu::always_inline]] inline uint16_t operand_address(Cpu& c, unsigned r) {
   uint16_t ra = reg_addr(c, r);
   if constexpr (M == REGISTER) {
     return ra;
   } else if constexpr (M == INDIRECT) {
-    return rd16(c, ra);
+    return rd_reg<Mem>(c, ra);
   } else if constexpr (M == SYMBOLIC) {
-    uint16_t a = fetch(c);
-    return r ? uint16_t(a + rd16(c, ra)) : a;
+    uint16_t a = fetch<Mem>(c);
+    return r ? uint16_t(a + rd_reg<Mem>(c, ra)) : a;
   } else {
-    uint16_t a = rd16(c, ra);
-    wr16(c, ra, uint16_t(a + (Byte ? 1 : 2)));
+    uint16_t a = rd_reg<Mem>(c, ra);
+    wr_reg<Mem>(c, ra, uint16_t(a + (Byte ? 1 : 2)));
     return a;
   }
 }
 
+// The operand at an address from operand_address in mode M: a register's
+// through rd_reg and wr_reg.
+template <Memory Mem, unsigned M>
+[[gnu::always_inline]] inline uint16_t rd_operand(Cpu& c, uint16_t a) {
+  return M == REGISTER ? rd_reg<Mem>(c, a) : rd16<Mem>(c, a);
+}
+template <Memory Mem, unsigned M>
+[[gnu::always_inline]] inline void wr_operand(Cpu& c, uint16_t a, uint16_t v) {
+  if constexpr (M == REGISTER) wr_reg<Mem>(c, a, v);
+  else wr16<Mem>(c, a, v);
+}
+template <Memory Mem, unsigned M>
+[[gnu::always_inline]] inline uint8_t rd_operand8(Cpu& c, uint16_t a) {
+  return M == REGISTER ? rd_reg8<Mem>(c, a) : rd8<Mem>(c, a);
+}
+template <Memory Mem, unsigned M>
+[[gnu::always_inline]] inline void wr_operand8(Cpu& c, uint16_t a, uint8_t v) {
+  if constexpr (M == REGISTER) wr_reg8<Mem>(c, a, v);
+  else wr8<Mem>(c, a, v);
+}
+
 // The same with the mode known only when running, cycles included: for
 // the few instructions whose operand size is decided by a count (LDCR, STCR).
-uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte);
+template <Memory Mem>
+uint16_t address(Cpu& c, unsigned mode, unsigned r, bool byte) {
+  c.cycles += address_cycles(mode, byte);
+  switch (mode) {
+    case REGISTER: return reg_addr(c, r);
+    case INDIRECT: return operand_address<Mem, INDIRECT, false>(c, r);
+    case SYMBOLIC: return operand_address<Mem, SYMBOLIC, false>(c, r);
+    default:
+      return byte ? operand_address<Mem, AUTOINC, true>(c, r) : operand_address<Mem, AUTOINC, false>(c, r);
+  }
+}
 
 // Source operand fields of an opcode (bits 10..15) and destination or
 // register field (bits 6..9).
@@ -141,19 +240,66 @@ constexpr uint16_t ST_ARITH = ST_CMP | ST_C | ST_OV;
 constexpr uint16_t ST_MASK = 0x000F;        // interrupt mask
 constexpr uint16_t ST_IMPLEMENTED = 0xFE0F;  // bits 7..11 do not exist
 
+constexpr uint16_t parity(uint8_t b) { return std::popcount(b) & 1 ? ST_OP : 0; }
+
+// L>, A> and EQ of every word compared with zero, and the same with the
+// odd-parity bit for every byte (status.cpp): nearly every instruction
+// sets them, and a look-up is the cheapest way.
+extern const std::array<uint16_t, 65536> word_vs_zero;
+extern const std::array<uint16_t, 256> byte_vs_zero;
+inline uint16_t vs_zero(uint16_t v) { return word_vs_zero[v]; }
+inline uint16_t vs_zero_byte(uint8_t v) { return byte_vs_zero[v]; }
+
+// Status bits left to be worked out (Cpu::cmp_value, Cpu::carry_value):
+// nearly every instruction sets them, and the next one sets them again
+// before anything reads them, so a result or a pair of operands is kept
+// instead, and the bits made from it only when read.
+constexpr uint64_t CARRY_OF_ADD = 1ull << 32, CARRY_OF_SUB = 1ull << 33;
+
+// Puts L>, A> and EQ left in Cpu::cmp_value into st.
+inline void settle_cmp(Cpu& c) {
+  if (c.cmp_value != Cpu::cmp_none) [[unlikely]] {
+    c.st = uint16_t((c.st & ~ST_CMP) | vs_zero(uint16_t(c.cmp_value)));
+    c.cmp_value = Cpu::cmp_none;
+  }
+}
+// Puts C and OV left in Cpu::carry_value into st.
+void settle_carry_now(Cpu& c);  // status.cpp
+inline void settle_carry(Cpu& c) {
+  if (c.carry_value) [[unlikely]] settle_carry_now(c);
+}
+inline void settle_status(Cpu& c) {
+  settle_cmp(c);
+  settle_carry(c);
+}
+// The status register's bits as they are.
+inline uint16_t status(Cpu& c) {
+  settle_status(c);
+  return c.st;
+}
+// Sets the bits affected to bits. Bits left to be worked out are dropped
+// when all of their group (L> A> EQ, or C OV) are set here, and settled
+// first when only some are.
 inline void set_status(Cpu& c, uint16_t affected, uint16_t bits) {
+  constexpr uint16_t carry_ov = ST_C | ST_OV;
+  if ((affected & ST_CMP) == ST_CMP)
+    c.cmp_value = Cpu::cmp_none;
+  else if (affected & ST_CMP)
+    settle_cmp(c);
+  if ((affected & carry_ov) == carry_ov)
+    c.carry_value = 0;
+  else if (affected & carry_ov)
+    settle_carry(c);
   c.st = uint16_t((c.st & ~affected) | bits);
 }
-inline uint16_t parity(uint8_t b) { return std::popcount(b) & 1 ? ST_OP : 0; }
-
-// L>, A> and EQ of a value compared with zero.
-inline uint16_t vs_zero(uint16_t v) {
-  if (v == 0) return ST_EQ;
-  return int16_t(v) > 0 ? uint16_t(ST_LGT | ST_AGT) : uint16_t(ST_LGT);
+// L>, A> and EQ of a word result compared with zero.
+inline void set_status_vs_zero(Cpu& c, uint16_t r) { c.cmp_value = r; }
+// C and OV of the word addition a + b, or subtraction a - b.
+inline void set_carry_of_add(Cpu& c, uint16_t a, uint16_t b) {
+  c.carry_value = CARRY_OF_ADD | uint32_t(a) << 16 | b;
 }
-inline uint16_t vs_zero_byte(uint8_t v) {
-  uint16_t cmp = v == 0 ? uint16_t(ST_EQ) : int8_t(v) > 0 ? uint16_t(ST_LGT | ST_AGT) : uint16_t(ST_LGT);
-  return uint16_t(cmp | parity(v));
+inline void set_carry_of_sub(Cpu& c, uint16_t a, uint16_t b) {
+  c.carry_value = CARRY_OF_SUB | uint32_t(a) << 16 | b;
 }
 
 // L>, A> and EQ of a comparison of a with b ("a greater than b").
@@ -167,21 +313,29 @@ uint16_t compare(U a, U b) {
   return st;
 }
 
-// a + b + carry_in with the carry out of the top bit and the overflow.
+// a + b with the carry out of the top bit and the overflow, done with the
+// host's own carry and overflow flags (the compiler's checked arithmetic).
 template <class U>
-U add(U a, U b, unsigned carry_in, uint16_t& carry_ov) {
-  constexpr unsigned bits = sizeof(U) * 8;
-  constexpr uint32_t top = 1u << (bits - 1);
-  uint32_t sum = uint32_t(a) + uint32_t(b) + carry_in;
-  U r = U(sum);
-  carry_ov = uint16_t(((sum >> bits) & 1 ? ST_C : 0) |
-                      ((~(uint32_t(a) ^ b) & (uint32_t(a) ^ r) & top) ? ST_OV : 0));
+U add(U a, U b, uint16_t& carry_ov) {
+  using S = std::make_signed_t<U>;
+  U r;
+  S signed_r;
+  bool carry = __builtin_add_overflow(a, b, &r);
+  bool ov = __builtin_add_overflow(S(a), S(b), &signed_r);
+  carry_ov = uint16_t((carry ? ST_C : 0) | (ov ? ST_OV : 0));
   return r;
 }
-// a - b, done as a + ~b + 1: carry set when there is no borrow.
+// a - b: the processor adds ~b + 1, so its carry is set when there is no
+// borrow.
 template <class U>
 U sub(U a, U b, uint16_t& carry_ov) {
-  return add<U>(a, U(~b), 1, carry_ov);
+  using S = std::make_signed_t<U>;
+  U r;
+  S signed_r;
+  bool borrow = __builtin_sub_overflow(a, b, &r);
+  bool ov = __builtin_sub_overflow(S(a), S(b), &signed_r);
+  carry_ov = uint16_t((borrow ? 0 : ST_C) | (ov ? ST_OV : 0));
+  return r;
 }
 
 // ---- messages -------------------------------------------------------------
@@ -190,17 +344,19 @@ std::string hex4(uint16_t v);  // ">1A2B"
 // ---- shared by several groups ---------------------------------------------
 // The CRU instructions (cru.cpp): LDCR and STCR, and the single-bit SBO,
 // SBZ and TB of the jumps' format.
-Stop ldcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
-Stop stcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
-Stop sbo(Cpu& c, Host& host, uint16_t op, uint16_t at);
-Stop sbz(Cpu& c, Host& host, uint16_t op, uint16_t at);
-Stop tb(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop ldcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop stcr(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop sbo(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop sbz(Cpu& c, Host& host, uint16_t op, uint16_t at);
+template <Memory Mem> Stop tb(Cpu& c, Host& host, uint16_t op, uint16_t at);
 
 // Context switches (BLWP, XOP, interrupts alike): the new WP, the old WP,
 // PC and ST saved in the new R13, R14, R15 (and r11, when given, in the new
 // R11), then the new PC read from the word at pc_vector.
+template <Memory Mem>
 void context_switch(Cpu& c, uint16_t new_wp, uint16_t pc_vector, const uint16_t* r11 = nullptr);
 // XOP 15: the host service in R0 with R1 as its operand.
+template <Memory Mem>
 Stop trap(Cpu& c, Host& host, uint16_t at);
 
 }  // namespace mz7::sim::detail

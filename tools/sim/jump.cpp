@@ -32,8 +32,13 @@ inline bool condition(uint16_t st) {
   }
 }
 
+// Each condition settles the status bits it reads.
 template <unsigned K>
 Stop jump(Cpu& c, Host&, uint16_t op, uint16_t) {
+  if constexpr (K == JNC || K == JOC || K == JNO)
+    settle_carry(c);
+  else if constexpr (K != JMP && K != JOP)
+    settle_cmp(c);
   if (condition<K>(c.st)) {
     c.cycles += timing::jump_taken;
     c.pc = uint16_t(c.pc + 2 * int8_t(op & 0xFF));
@@ -50,15 +55,19 @@ constexpr std::array<Handler, sizeof...(I)> jumps(std::index_sequence<I...>) {
 
 }  // namespace
 
+template <Memory Mem>
 Handler decode_jump_cru(uint16_t op) {
   static constexpr auto handlers = jumps(std::make_index_sequence<JUMPS>{});
   unsigned kind = (op >> 8) & 15;
   switch (kind) {
-    case SBO: return sbo;
-    case SBZ: return sbz;
-    case TB: return tb;
+    case SBO: return sbo<Mem>;
+    case SBZ: return sbz<Mem>;
+    case TB: return tb<Mem>;
     default: return handlers[kind];
   }
 }
+
+template Handler decode_jump_cru<Memory::Plain>(uint16_t);
+template Handler decode_jump_cru<Memory::Machine>(uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -12,17 +12,17 @@ namespace {
 
 enum Kind : unsigned { SRA, SRL, SLA, SRC };
 
-template <unsigned K>
+template <Memory Mem, unsigned K>
 Stop shift(Cpu& c, Host&, uint16_t op, uint16_t) {
   unsigned n = (op >> 4) & 15;
   bool from_r0 = n == 0;
   if (from_r0) {
-    n = rd16(c, reg_addr(c, 0)) & 15;
+    n = rd_reg<Mem>(c, reg_addr(c, 0)) & 15;
     if (n == 0) n = 16;
   }
   c.cycles += timing::shift(n, from_r0);
   uint16_t ra = reg_addr(c, source_reg(op));
-  uint32_t v = rd16(c, ra);
+  uint32_t v = rd_reg<Mem>(c, ra);
   uint16_t r = 0, carry = 0, ov = 0;
   if constexpr (K == SRA) {
     int32_t sv = int16_t(v);
@@ -43,17 +43,22 @@ Stop shift(Cpu& c, Host&, uint16_t op, uint16_t) {
     r = uint16_t(v >> n | v << (16 - n));
     carry = r >> 15;
   }
-  wr16(c, ra, r);
-  uint16_t bits = uint16_t(vs_zero(r) | (carry ? ST_C : 0) | (ov ? ST_OV : 0));
-  set_status(c, K == SLA ? ST_ARITH : uint16_t(ST_CMP | ST_C), bits);
+  wr_reg<Mem>(c, ra, r);
+  set_status(c, K == SLA ? uint16_t(ST_C | ST_OV) : uint16_t(ST_C), uint16_t((carry ? ST_C : 0) | (ov ? ST_OV : 0)));
+  set_status_vs_zero(c, r);
   return Stop::Running;
 }
 
 }  // namespace
 
+template <Memory Mem>
 Handler decode_shift(uint16_t op) {
-  static constexpr std::array<Handler, 4> handlers = {shift<SRA>, shift<SRL>, shift<SLA>, shift<SRC>};
+  static constexpr std::array<Handler, 4> handlers = {shift<Mem, SRA>, shift<Mem, SRL>, shift<Mem, SLA>,
+                                                       shift<Mem, SRC>};
   return handlers[(op >> 8) & 3];
 }
+
+template Handler decode_shift<Memory::Plain>(uint16_t);
+template Handler decode_shift<Memory::Machine>(uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -144,6 +144,21 @@ class Cpu {
   // address of the X, for messages.
   bool x_pending = false;
   uint16_t x_opcode = 0, x_at = 0;
+
+  // While instructions run, status bits may be left to be worked out when
+  // something reads them. When cmp_value is a word (not cmp_none), L>, A>
+  // and EQ are those of it compared with zero; when carry_value is not 0,
+  // C and OV are those of the addition (bit 32) or subtraction (bit 33) of
+  // its bits 31..16 and 15..0. Internal to the simulator: run() and step()
+  // return, and the trace is called, with st complete, cmp_value cmp_none
+  // and carry_value 0.
+  static constexpr uint32_t cmp_none = 0x10000;
+  // On a machine: whether the workspace (WP to WP+31) lies in pages without
+  // wait states or devices, so that its registers can be reached directly.
+  // Worked out when a run begins and whenever WP changes.
+  bool workspace_plain = false;
+  uint32_t cmp_value = cmp_none;
+  uint64_t carry_value = 0;
 };
 
 }  // namespace mz7::sim

@@ -12,86 +12,97 @@ namespace {
 
 enum Kind : unsigned { BLWP, B, X, CLR, NEG, INV, INC, INCT, DEC, DECT, BL, SWPB, SETO, ABS, KINDS };
 
+// Each kind's clock cycles, but for the operand's address (ABS adds 2 for
+// a negative operand).
+constexpr uint64_t cycles(unsigned kind) {
+  constexpr uint64_t table[KINDS] = {timing::blwp, timing::b,   timing::x,    timing::clr,   timing::neg,
+                                     timing::inv,  timing::inc, timing::inc,  timing::dec,   timing::dec,
+                                     timing::bl,   timing::swpb, timing::seto, timing::abs_positive};
+  return table[kind];
+}
+
 // ABS: the status compares the original value with zero.
+template <Memory Mem, unsigned M>
 inline void abs(Cpu& c, uint16_t a, uint16_t v) {
   bool negative = v & 0x8000;
-  c.cycles += negative ? timing::abs_negative : timing::abs_positive;
-  set_status(c, ST_ARITH, uint16_t(vs_zero(v) | (v == 0x8000 ? ST_OV : 0)));
-  if (negative) wr16(c, a, uint16_t(-v));
+  if (negative) c.cycles += timing::abs_negative - timing::abs_positive;
+  set_status(c, ST_C | ST_OV, v == 0x8000 ? ST_OV : 0);
+  set_status_vs_zero(c, v);
+  if (negative) wr_operand<Mem, M>(c, a, uint16_t(-v));
 }
 
 // The instructions that read, change and write back their operand (all
 // read it first, as the processor does, even those that only write).
-template <unsigned K>
+template <Memory Mem, unsigned K, unsigned M>
 inline void modify(Cpu& c, uint16_t a) {
-  uint16_t v = rd16(c, a), r = 0, cv = 0;
+  uint16_t v = rd_operand<Mem, M>(c, a), r = 0;
   if constexpr (K == CLR || K == SETO || K == SWPB) {
-    c.cycles += K == CLR ? timing::clr : K == SETO ? timing::seto : timing::swpb;
-    wr16(c, a, K == CLR ? uint16_t(0) : K == SETO ? uint16_t(0xFFFF) : uint16_t(v << 8 | v >> 8));
+    wr_operand<Mem, M>(c, a, K == CLR ? uint16_t(0) : K == SETO ? uint16_t(0xFFFF) : uint16_t(v << 8 | v >> 8));
   } else if constexpr (K == ABS) {
-    abs(c, a, v);
+    abs<Mem, M>(c, a, v);
   } else if constexpr (K == INV) {
-    c.cycles += timing::inv;
     r = uint16_t(~v);
-    wr16(c, a, r);
-    set_status(c, ST_CMP, vs_zero(r));
+    wr_operand<Mem, M>(c, a, r);
+    set_status_vs_zero(c, r);
   } else {
     if constexpr (K == NEG) {
-      c.cycles += timing::neg;
-      r = sub<uint16_t>(0, v, cv);
+      r = uint16_t(-v);
+      set_carry_of_sub(c, 0, v);
     } else if constexpr (K == INC || K == INCT) {
-      c.cycles += timing::inc;
-      r = add<uint16_t>(v, K == INC ? 1 : 2, 0, cv);
+      constexpr uint16_t n = K == INC ? 1 : 2;
+      r = uint16_t(v + n);
+      set_carry_of_add(c, v, n);
     } else {
-      c.cycles += timing::dec;
-      r = sub<uint16_t>(v, K == DEC ? 1 : 2, cv);
+      constexpr uint16_t n = K == DEC ? 1 : 2;
+      r = uint16_t(v - n);
+      set_carry_of_sub(c, v, n);
     }
-    wr16(c, a, r);
-    set_status(c, ST_ARITH, uint16_t(vs_zero(r) | cv));
+    wr_operand<Mem, M>(c, a, r);
+    set_status_vs_zero(c, r);
   }
 }
 
 // One form: Form = kind << 2 | source mode.
-template <unsigned Form>
+template <Memory Mem, unsigned Form>
 Stop single(Cpu& c, Host&, uint16_t op, uint16_t at) {
   constexpr unsigned kind = Form >> 2, mode = Form & 3;
-  c.cycles += address_cycles(mode, false);
-  uint16_t a = operand_address<mode, false>(c, source_reg(op));
+  c.cycles += address_cycles(mode, false) + cycles(kind);
+  uint16_t a = operand_address<Mem, mode, false>(c, source_reg(op));
   if constexpr (kind == BLWP) {
-    c.cycles += timing::blwp;
     if (a == 0 && c.bus) [[unlikely]] return c.bus->reset(c, at);  // the machine's reset
-    context_switch(c, rd16(c, a), uint16_t(a + 2));
+    context_switch<Mem>(c, rd16<Mem>(c, a), uint16_t(a + 2));
   } else if constexpr (kind == B) {
-    c.cycles += timing::b;
     c.pc = uint16_t(a & 0xFFFE);
   } else if constexpr (kind == BL) {
-    c.cycles += timing::bl;
-    wr16(c, reg_addr(c, 11), c.pc);
+    wr_reg<Mem>(c, reg_addr(c, 11), c.pc);
     c.pc = uint16_t(a & 0xFFFE);
   } else if constexpr (kind == X) {
-    c.cycles += timing::x;
     c.x_pending = true;
-    c.x_opcode = rd16(c, a);
+    c.x_opcode = rd_operand<Mem, mode>(c, a);
     c.x_at = at;
     return X_LEFT;
   } else {
-    modify<kind>(c, a);
+    modify<Mem, kind, mode>(c, a);
   }
   return Stop::Running;
 }
 
-template <size_t... I>
+template <Memory Mem, size_t... I>
 constexpr std::array<Handler, sizeof...(I)> forms(std::index_sequence<I...>) {
-  return {&single<I>...};
+  return {&single<Mem, I>...};
 }
 
 }  // namespace
 
+template <Memory Mem>
 Handler decode_single(uint16_t op) {
-  static constexpr auto handlers = forms(std::make_index_sequence<KINDS * 4>{});
+  static constexpr auto handlers = forms<Mem>(std::make_index_sequence<KINDS * 4>{});
   unsigned kind = dest_reg(op);
   if (kind >= KINDS) return illegal;  // >0780..>07FF
   return handlers[kind << 2 | source_mode(op)];
 }
+
+template Handler decode_single<Memory::Plain>(uint16_t);
+template Handler decode_single<Memory::Machine>(uint16_t);
 
 }  // namespace mz7::sim::detail

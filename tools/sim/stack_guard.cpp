@@ -81,7 +81,8 @@ void StackGuard::cru_read(Cpu& c, unsigned first, unsigned count) {
 // context switch through the vector there.
 Stop StackGuard::reset(Cpu& c, uint16_t at) {
   if (inner_) return inner_->reset(c, at);
-  detail::context_switch(c, detail::rd16(c, 0), 2);
+  using detail::Memory;  // a bus is set: the machine's memory
+  detail::context_switch<Memory::Machine>(c, detail::rd16<Memory::Machine>(c, 0), 2);
   return Stop::Running;
 }
 
