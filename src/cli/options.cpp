@@ -38,7 +38,7 @@ bool long_taken(const Tables& t, const char* name) {
 Tables build(const Table& table) {
   Tables t;
   for (size_t i = 0; i < table.size(); ++i) {
-    const OptionSpec& s = table[i];
+    const OptionDef& s = table[i];
     int code = kLongOnlyBase + int(i);
     if (s.short_name) {
       code = static_cast<unsigned char>(s.short_name);
@@ -114,7 +114,7 @@ ParseResult parse(int argc, const char* const* argv, const Table& table) {
     } else if (code == ':') {
       r.error = missing(optopt, current);
     } else {
-      const OptionSpec& s = table[t.by_code.at(code)];
+      const OptionDef& s = table[t.by_code.at(code)];
       Parsed p{s.id, optarg ? optarg : "", optarg != nullptr, "", false};
       if (s.takes_next && s.takes_next(p.value)) {
         if (optind >= argc) r.error = "option '-" + std::string(1, s.short_name) + p.value + "' needs an argument";
@@ -129,25 +129,25 @@ ParseResult parse(int argc, const char* const* argv, const Table& table) {
   return r;
 }
 
-std::vector<std::string> respell(const OptionSpec& spec, const Parsed& p) {
+std::vector<std::string> respell(const OptionDef& option, const Parsed& p) {
   std::vector<std::string> out;
-  if (!spec.short_name) {
-    out.push_back(std::string("--") + spec.long_name + (p.has_value ? "=" + p.value : ""));
-  } else if (spec.arg == Arg::None) {
-    out.push_back(std::string("-") + spec.short_name);
+  if (!option.short_name) {
+    out.push_back(std::string("--") + option.long_name + (p.has_value ? "=" + p.value : ""));
+  } else if (option.arg == Arg::None) {
+    out.push_back(std::string("-") + option.short_name);
   } else if (p.has_next) {
-    out.push_back(std::string("-") + spec.short_name + p.value);
+    out.push_back(std::string("-") + option.short_name + p.value);
     out.push_back(p.next);
   } else {
     // Apart, so that an empty value stays one.
-    out.push_back(std::string("-") + spec.short_name);
+    out.push_back(std::string("-") + option.short_name);
     out.push_back(p.value);
   }
   return out;
 }
 
-const OptionSpec* find(const Table& table, int id) {
-  for (const OptionSpec& s : table)
+const OptionDef* find(const Table& table, int id) {
+  for (const OptionDef& s : table)
     if (s.id == id) return &s;
   return nullptr;
 }

@@ -13,7 +13,7 @@ namespace mz7::cli {
 
 enum class Arg { None, Required, Optional };
 
-struct OptionSpec {
+struct OptionDef {
   int id;                          // the code the program handles the option by
   char short_name;                 // 0 when the option has no letter
   const char* long_name;           // nullptr when the option has no long name
@@ -37,7 +37,7 @@ struct ParseResult {
   std::string error;                  // empty when the command line is good
 };
 
-using Table = std::vector<OptionSpec>;
+using Table = std::vector<OptionDef>;
 
 // Parses argv[1..argc-1] with the options of `table`; the first entry of a
 // name wins when two share it, so a program can put its own in front of a
@@ -46,10 +46,10 @@ ParseResult parse(int argc, const char* const* argv, const Table& table);
 
 // The option written back as one or two arguments that parse() reads the
 // same way, for passing an option on to another program.
-std::vector<std::string> respell(const OptionSpec& spec, const Parsed& p);
+std::vector<std::string> respell(const OptionDef& option, const Parsed& p);
 
-// The spec of an id in the table, nullptr when there is none.
-const OptionSpec* find(const Table& table, int id);
+// The table entry of an id, nullptr when there is none.
+const OptionDef* find(const Table& table, int id);
 
 // The name of a program as run: argv[0]'s last component, or `fallback`.
 std::string program_name(const char* argv0, const char* fallback);
