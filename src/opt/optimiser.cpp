@@ -27,7 +27,7 @@ constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
                           fold_constant,   form_in_place,  late_address,
                           left_in_place,   compare_with_zero, compare_in_place,
                           simplify_register_ops,           drop_dead_write,
-                          improve_jump,    drop_unreachable};
+                          improve_jump,    drop_unreachable, thread_known_test};
 constexpr int MAX_ROUNDS = 200;
 
 // Rounds of every rule at every item until none applies; whether any did.
@@ -45,6 +45,7 @@ bool improve(Code& code, bool late) {
       changed = true;
       code.compact();
     }
+    if (late && improve_layout(code)) changed = true;
     if (drop_unused_labels(code)) changed = true;
     any = any || changed;
     if (!changed) break;
