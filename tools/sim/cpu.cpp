@@ -201,7 +201,10 @@ void note_fetch_pages(Cpu& c) {
 // ends the block there.
 template <bool Traced>
 [[gnu::noinline]] Stop run_machine(Cpu& c, Host& host, uint64_t max_steps) {
-  const Handler* handlers = handler_table<Memory::Machine>();
+  // The handlers for a workspace in plain pages, and for one anywhere: a
+  // change of WP is an event, so that each block runs with one set.
+  const Handler* const plain_ws = handler_table<Memory::MachinePlainWs>();
+  const Handler* const any_ws = handler_table<Memory::Machine>();
   even_pc(c);
   note_workspace(c);  // WP and the page tables may have been set from outside
   note_fetch_pages(c);
@@ -212,6 +215,7 @@ template <bool Traced>
   while (left != 0) {
     Stop s;
     uint16_t at;
+    const Handler* handlers = c.workspace_plain ? plain_ws : any_ws;
     if (c.x_pending) {
       --left;
       at = c.x_at;

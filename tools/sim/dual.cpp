@@ -88,5 +88,6 @@ Handler decode_dual(uint16_t op) {
 template Handler decode_dual<Memory::Plain>(uint16_t);
 template Handler decode_dual<Memory::Watched>(uint16_t);
 template Handler decode_dual<Memory::Machine>(uint16_t);
+template Handler decode_dual<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -30,7 +30,14 @@ enum class Memory {
             // names (Cpu::bus not set, a watch set)
   Machine,  // each access adds its page's wait states, and the pages that
             // the machine marks slow go to its bus (Cpu::bus set)
+  MachinePlainWs,  // the same with the workspace in plain pages
+                   // (Cpu::workspace_plain): its registers straight
 };
+// Machine or MachinePlainWs.
+constexpr bool on_machine(Memory m) { return m == Memory::Machine || m == Memory::MachinePlainWs; }
+// The memory for the registers of a workspace just switched to: one that
+// may not be plain.
+constexpr Memory any_workspace(Memory m) { return m == Memory::MachinePlainWs ? Memory::Machine : m; }
 
 // A word is stored high byte first; it is moved as one host word, turned
 // round on a little-endian host.
@@ -70,7 +77,7 @@ inline bool watched(const Cpu& c, uint16_t addr) { return (addr & 0xFFFE) == c.w
 
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t rd16(Cpu& c, uint16_t addr) {
-  if constexpr (Mem == Memory::Machine) {
+  if constexpr (on_machine(Mem)) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_word(c, addr);
@@ -79,7 +86,7 @@ template <Memory Mem>
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
-  if constexpr (Mem == Memory::Machine) {
+  if constexpr (on_machine(Mem)) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_word(c, addr, v);
@@ -96,7 +103,7 @@ template <Memory Mem>
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint8_t rd8(Cpu& c, uint16_t addr) {
-  if constexpr (Mem == Memory::Machine) {
+  if constexpr (on_machine(Mem)) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_byte(c, addr);
@@ -105,7 +112,7 @@ template <Memory Mem>
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
-  if constexpr (Mem == Memory::Machine) {
+  if constexpr (on_machine(Mem)) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_byte(c, addr, v);
@@ -124,40 +131,50 @@ inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * 
 
 // Workspace registers, at addresses from reg_addr: on a machine whose
 // workspace is in plain pages (Cpu::workspace_plain), straight to the
-// array, as rd16 and wr16 would reach them there.
+// array, as rd16 and wr16 would reach them there; with MachinePlainWs
+// without looking.
 inline bool page_plain(const Cpu& c, unsigned page) { return (c.page_wait[page] | c.page_io[page]) == 0; }
 inline void note_workspace(Cpu& c) {
   c.workspace_plain = page_plain(c, c.wp >> 8) && page_plain(c, uint16_t(c.wp + 31) >> 8);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t rd_reg(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::MachinePlainWs) return rd16<Memory::Plain>(c, ra);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return rd16<Memory::Plain>(c, ra);
   return rd16<Mem>(c, ra);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr_reg(Cpu& c, uint16_t ra, uint16_t v) {
+  if constexpr (Mem == Memory::MachinePlainWs) return wr16<Memory::Plain>(c, ra, v);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return wr16<Memory::Plain>(c, ra, v);
   wr16<Mem>(c, ra, v);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint8_t rd_reg8(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::MachinePlainWs) return rd8<Memory::Plain>(c, ra);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return rd8<Memory::Plain>(c, ra);
   return rd8<Mem>(c, ra);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr_reg8(Cpu& c, uint16_t ra, uint8_t v) {
+  if constexpr (Mem == Memory::MachinePlainWs) return wr8<Memory::Plain>(c, ra, v);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return wr8<Memory::Plain>(c, ra, v);
   wr8<Mem>(c, ra, v);
 }
-// Workspace pointer changes: LWPI, RTWP and the context switches.
+// Workspace pointer changes: LWPI, RTWP and the context switches. On a
+// machine the change is an event, after which the run's loop takes the
+// handlers for the new workspace.
 template <Memory Mem>
 inline void set_wp(Cpu& c, uint16_t wp) {
   c.wp = uint16_t(wp & 0xFFFE);
-  if constexpr (Mem == Memory::Machine) note_workspace(c);
+  if constexpr (on_machine(Mem)) {
+    note_workspace(c);
+    c.event = Cpu::event_raised;
+  }
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t fetch(Cpu& c) {

@@ -100,5 +100,6 @@ Handler decode_immediate(uint16_t op) {
 template Handler decode_immediate<Memory::Plain>(uint16_t);
 template Handler decode_immediate<Memory::Watched>(uint16_t);
 template Handler decode_immediate<Memory::Machine>(uint16_t);
+template Handler decode_immediate<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

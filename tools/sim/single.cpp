@@ -105,5 +105,6 @@ Handler decode_single(uint16_t op) {
 template Handler decode_single<Memory::Plain>(uint16_t);
 template Handler decode_single<Memory::Watched>(uint16_t);
 template Handler decode_single<Memory::Machine>(uint16_t);
+template Handler decode_single<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail
