@@ -25,13 +25,15 @@ constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
                           drop_push,       fold_operand,   merge_moves,
                           load_constant,   carry_register, late_constant,
                           fold_constant,   form_in_place,  late_address,
-                          left_in_place,   compare_with_zero,
+                          left_in_place,   compare_with_zero, compare_in_place,
                           simplify_register_ops,           drop_dead_write,
                           improve_jump,    drop_unreachable};
 constexpr int MAX_ROUNDS = 200;
 
 // Rounds of every rule at every item until none applies; whether any did.
-bool improve(Code& code) {
+// `late`: the frame's words have their registers, so the passes that
+// rewrite addresses formed from the stack pointer may run.
+bool improve(Code& code, bool late) {
   bool any = false;
   for (int round = 0; round < MAX_ROUNDS; ++round) {
     bool changed = false;
@@ -39,6 +41,10 @@ bool improve(Code& code) {
       for (Rule r : RULES)
         if (i < static_cast<int>(code.items.size()) && r(code, i)) changed = true;
     code.compact();
+    if (late && reuse_values(code)) {
+      changed = true;
+      code.compact();
+    }
     if (drop_unused_labels(code)) changed = true;
     any = any || changed;
     if (!changed) break;
@@ -55,11 +61,11 @@ std::string optimise_function(const std::string& text, bool rtext) {
   // First with R9 alone for left operands, so that the other registers
   // stay free for locals; then with all of them.
   code->temps = 1u << 9;
-  bool any = improve(*code);
+  bool any = improve(*code, false);
   code->compact();
   if (keep_locals_in_registers(*code)) any = true;
   code->temps = 0x02FF;
-  any = improve(*code) || any;
+  any = improve(*code, true) || any;
   if (!any) return text;
   code->compact();
   bool ok = true;

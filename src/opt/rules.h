@@ -33,12 +33,15 @@ bool form_in_place(Code& code, int i);
 bool late_address(Code& code, int i);
 bool left_in_place(Code& code, int i);
 bool compare_with_zero(Code& code, int i);
+bool compare_in_place(Code& code, int i);
 // rules/conditions: comparisons and tests as jumps.
 bool test_as_jump(Code& code, int i);
 // rules/jumps: jumps to jumps, jumps over jumps, short jumps, dead code.
 bool improve_jump(Code& code, int i);
 bool drop_unreachable(Code& code, int i);
 bool drop_unused_labels(Code& code);
+// rules/values: what registers hold, to form addresses and indexes once.
+bool reuse_values(Code& code);
 // rules/registers: locals and arguments in registers, once per function.
 bool keep_locals_in_registers(Code& code);
 

@@ -12,8 +12,7 @@ SUM
        AI      14, -6
        CLR     8
        MOV     8, 6
-       CLR     8
-       MOV     8, 7
+       MOV     6, 7
 C$5
        C       7, @8(14)
        JLT     C$6
@@ -33,7 +32,7 @@ C$4
        MOV     6, 8
        BL      15
        MOV     7, @6(14)
-       MOV     6, @4(14)
+       MOV     8, @4(14)
        BL      *12
        DATA    SET
        MOV     @4(14), 6
