@@ -462,7 +462,7 @@ class Compiler {
   int settle_output(int status);
   std::string output_clash() const;
   void comment_skip();
-  int keep_line();
+  int keep_line(int longest = RAWMAX);
   void keep_literal(unsigned char* out, int& m);
   void pad(int n);
   void keep_labels(int16_t from);

@@ -51,12 +51,14 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
       c.message = "illegal trap service " + std::to_string(service) + " at " + hex4(at);
       return Stop::Illegal;
   }
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 template void context_switch<Memory::Plain>(Cpu&, uint16_t, uint16_t, const uint16_t*);
+template void context_switch<Memory::Watched>(Cpu&, uint16_t, uint16_t, const uint16_t*);
 template void context_switch<Memory::Machine>(Cpu&, uint16_t, uint16_t, const uint16_t*);
 template Stop trap<Memory::Plain>(Cpu&, Host&, uint16_t);
+template Stop trap<Memory::Watched>(Cpu&, Host&, uint16_t);
 template Stop trap<Memory::Machine>(Cpu&, Host&, uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -26,6 +26,8 @@ namespace mz7::sim::detail {
 // that the bare processor, all RAM, pays nothing for the machines:
 enum class Memory {
   Plain,    // the array alone, no wait states (Cpu::bus not set)
+  Watched,  // the array, each write compared with the word that Cpu::watch
+            // names (Cpu::bus not set, a watch set)
   Machine,  // each access adds its page's wait states, and the pages that
             // the machine marks slow go to its bus (Cpu::bus set)
 };
@@ -49,6 +51,23 @@ inline uint16_t big_endian(uint16_t w) {
 [[gnu::noinline]] uint8_t bus_read_byte(Cpu& c, uint16_t addr);
 [[gnu::noinline]] void bus_write_byte(Cpu& c, uint16_t addr, uint8_t v);
 
+// A write to the watched word, from `before` to `now`: a move to below
+// the limit trips the watch, and so does a move down past address 0 from
+// at or above it (`now` above `before` by more than half the address
+// space). The common moves, a push down or a pop up above the limit, are
+// decided by the first test. Inline, with no call, so that the handlers
+// stay leaves.
+[[gnu::always_inline]] inline void check_watch(Cpu& c, uint16_t before, uint16_t now) {
+  if (now >= c.watch_limit) {
+    if (now <= before || uint16_t(now - before) <= 0x8000) return;
+    if (before < c.watch_limit) return;
+  }
+  c.watch = Cpu::no_watch;
+  c.watch_tripped = true;
+  c.event = Cpu::event_raised;
+}
+inline bool watched(const Cpu& c, uint16_t addr) { return (addr & 0xFFFE) == c.watch; }
+
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t rd16(Cpu& c, uint16_t addr) {
   if constexpr (Mem == Memory::Machine) {
@@ -66,6 +85,13 @@ template <Memory Mem>
     if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_word(c, addr, v);
   }
   uint16_t w = big_endian(v);
+  if constexpr (Mem == Memory::Watched) {
+    if (watched(c, addr)) [[unlikely]] {
+      uint16_t before = peek16(c, addr);
+      std::memcpy(&c.mem[addr & 0xFFFE], &w, sizeof w);
+      return check_watch(c, before, v);
+    }
+  }
   std::memcpy(&c.mem[addr & 0xFFFE], &w, sizeof w);
 }
 template <Memory Mem>
@@ -83,6 +109,13 @@ template <Memory Mem>
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_byte(c, addr, v);
+  }
+  if constexpr (Mem == Memory::Watched) {
+    if (watched(c, addr)) [[unlikely]] {
+      uint16_t before = peek16(c, addr);
+      c.mem[addr] = v;
+      return check_watch(c, before, peek16(c, addr));
+    }
   }
   c.mem[addr] = v;
 }
@@ -139,6 +172,16 @@ template <Memory Mem>
 // unless the instruction ends the run, or X_LEFT after an X.
 using Handler = Stop (*)(Cpu& c, Host& host, uint16_t op, uint16_t at);
 
+// What a handler returns when its instruction goes on to the next: on the
+// bare processor Stop::Running; with a watch or a bus, Cpu::event, which
+// either may have raised during the instruction (the run's loop then
+// leaves its inner loop to see to it).
+template <Memory Mem>
+[[gnu::always_inline]] inline Stop proceed(const Cpu& c) {
+  if constexpr (Mem == Memory::Plain) return Stop::Running;
+  else return c.event;
+}
+
 // What X's handler returns: it has left an instruction in Cpu::x_opcode,
 // which the next step runs instead of fetching one. Not a Stop of the
 // public interface: the loop keeps it off its path for the instructions
@@ -158,7 +201,7 @@ template <Memory Mem> Handler decode_single(uint16_t op);         // >0400..>07F
 template <Memory Mem> Handler decode_immediate(uint16_t op);      // >0200..>03FF
 Stop illegal(Cpu& c, Host& host, uint16_t op, uint16_t at);
 
-// (The .cpp file that defines each template of Memory makes it for both.)
+// (The .cpp file that defines each template of Memory makes it for each.)
 
 // ---- operands ---------------------------------------------------------------
 // General operand address modes (the T fields of the opcode).

@@ -44,6 +44,7 @@ const Handler* handler_table() {
 }
 
 template const Handler* handler_table<Memory::Plain>();
+template const Handler* handler_table<Memory::Watched>();
 template const Handler* handler_table<Memory::Machine>();
 
 }  // namespace mz7::sim::detail
