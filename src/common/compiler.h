@@ -246,9 +246,10 @@ class Compiler {
     return opt.rtext == 1 ? with_r : bare;
   }
   // Ends an instruction line, with its comment at column 40 when asked
-  // for; inline, as it ends most lines and the comment is rarely asked for.
-  void endcomment(fields::Comment text) {
-    if (opt.atext == 1) comment_field(text);
+  // for; inline, as it ends most lines, and the comment's text is a
+  // literal whose length is then known when compiled.
+  [[gnu::always_inline]] void endcomment(fields::Comment text) {
+    if (opt.atext == 1 && !fields::put_comment(host.block, wr.output, wr.outcol, text.text)) comment_field(text);
     newline();
   }
   void comment_field(fields::Comment text);
