@@ -102,6 +102,10 @@ class Compiler {
                    int piece_col = 0) const;
   Place place_at(int pos) const;
   Place place_here() const;
+  int pos_here() const;
+  void mark_at(int pos, PlaceMark& m) const;
+  void mark_here(PlaceMark& m) const;
+  Place place_of(const PlaceMark& m) const;
   Place place_of_missing() const;
   int prev_end() const;
   std::vector<std::pair<std::string, int>> include_chain(int depth) const;
