@@ -32,6 +32,7 @@ void Compiler::newfunc() {
   opt_begin();
   if (opt.verbose) pl(sc.ssname);
   sy.locptr = SYMSIZE;
+  locals_changed();
   argnames();
   gen.stkp = 0;
   dc.argtop = dc.argstk;
