@@ -30,8 +30,7 @@ F
        MOV     @G, 9
        MOV     7, 8
        XOR     9, 8
-       MOV     6, 9
-       MOV     8, *9
+       MOV     8, *6
        MOV     @G, 8
        B       *13
        DEF MAIN
