@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "codegen/codegen.h"
+#include "common/chars.h"
 #include "common/limits.h"
 #include "decl/decl.h"
 #include "diag/diag.h"
@@ -160,10 +161,11 @@ class Compiler {
     skip_white();
   }
   // Length of str when the line goes on with it at the cursor, else 0.
-  // Most tests fail on the first character, decided here without a call.
+  // Most tests fail on the first character, and most texts are one
+  // character long: both are decided here without a call.
   int streq(const char* str) {
     if (sc.line[sc.lptr] != static_cast<unsigned char>(str[0]) || !str[0]) return 0;
-    return streq_rest(str);
+    return str[1] ? streq_rest(str) : 1;
   }
   int streq_rest(const char* str);
   int astreq(const char* str1, const char* str2, int len);
@@ -182,14 +184,20 @@ class Compiler {
     return take(keyword_at(kw));
   }
   int keyword_at(Keyword kw) const;  // its length when it is at the cursor
-  int take(int k);   // moves past k matched characters; 1 when k > 0
-  int symname(char* sname);
-  static int alpha(int c) {
-    return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') ? c : 0;
+  Keyword keyword_here() const;
+  // Moves past the keyword kw, found at the cursor.
+  void take_keyword(Keyword kw) { take(static_cast<int>(keywords::TEXT[kw].size())); }
+  // Moves past k matched characters; 1 when k > 0.
+  int take(int k) {
+    if (!k) return 0;
+    sc.lptr = static_cast<int16_t>(sc.lptr + k);
+    return 1;
   }
-  static int alnum(int c) { return (alpha(c) || numeric(c)) ? c : 0; }
-  static int numeric(int c) { return (c >= '0' && c <= '9') ? c : 0; }
-  static int white(int c) { return c == ' ' || (c >= 9 && c <= 13); }
+  int symname(char* sname);
+  static int alpha(int c) { return chars::is(c, chars::LETTER) ? c : 0; }
+  static int alnum(int c) { return chars::is(c, chars::NAME) ? c : 0; }
+  static int numeric(int c) { return chars::is(c, chars::DIGIT) ? c : 0; }
+  static int white(int c) { return chars::is(c, chars::SPACE); }
 
   // input/preproc
   void preprocess();
@@ -203,6 +211,7 @@ class Compiler {
 
   // symbols/symtab
   static int hash(const char* sname);
+  static size_t plain_name_length(const char* sname);
   int16_t findglb(const char* sname);
   int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
@@ -211,9 +220,17 @@ class Compiler {
   void entsym(const char* sname, unsigned char* table, int id, int typ, int16_t value,
               int16_t rsiz);
   int16_t addlbl();
+  void locals_changed();
   static int16_t getint(const unsigned char* addr);
   static void putint(int16_t i, unsigned char* addr);
-  unsigned char* symp(int16_t entry, int16_t table);
+  // The entry at an offset of one of the tables; an offset that is not an
+  // entry of that table gives the blank entry 0.
+  unsigned char* symp(int16_t entry, int16_t table) {
+    unsigned char* base = table == LOCAL_TAB ? sy.l_sym_tab : sy.g_sym_tab;
+    int size = table == LOCAL_TAB ? LOCTABSIZE : GLBTABSIZE;
+    if (entry < 0 || entry >= size || entry % SYMSIZE) entry = 0;
+    return base + entry;
+  }
 
   // symbols/litpool
   void stolit(int16_t val, int siz);
@@ -287,7 +304,7 @@ class Compiler {
 
   // stmt/
   int statement();
-  int dispatch();
+  int dispatch(Keyword kw);
   void ns();
   void doexpr();
   void compound();
@@ -377,6 +394,8 @@ class Compiler {
   void pointer_scale_trap(const Lval& lval, const Lval& lval2, int at, int32_t line);
   int heir10(Lval& lval);
   int prefix(Lval& lval);
+  void negation(Lval& lval, int op);
+  void address_of(Lval& lval);
   int heir11(Lval& lval);
   int subscript(Lval& lval, int16_t my_ptr);
   void callfunction(int16_t ptr);
@@ -444,7 +463,7 @@ class Compiler {
   int settle_output(int status);
   std::string output_clash() const;
   void comment_skip();
-  int keep_line();
+  int keep_line(int longest = RAWMAX);
   void keep_literal(unsigned char* out, int& m);
   void pad(int n);
   void keep_labels(int16_t from);

@@ -7,6 +7,7 @@ namespace mz7 {
 constexpr int LINESIZE = 82;      // a line buffer: 80 characters, terminator, guard
 constexpr int LINESLACK = 8;     // room past a line buffer's end to copy 8 bytes at once
 constexpr int LINEMAX = 80;       // last writable position of the preprocessed line
+constexpr int RAWMAX = 79;        // longest line read from a source in one piece
 constexpr int NAMESIZE = 7;       // six significant characters and the terminator
 constexpr int NAMEMAX = 6;
 

@@ -33,6 +33,7 @@ void Compiler::newfunc() {
   opt_head();
   if (opt.verbose) pl(sc.ssname);
   sy.locptr = SYMSIZE;
+  locals_changed();
   argnames();
   gen.stkp = 0;
   dc.argtop = dc.argstk;

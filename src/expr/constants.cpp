@@ -51,7 +51,9 @@ int hexdigit(int c) {
 }  // namespace
 
 int Compiler::hexnum(int16_t* val) {
-  if (!match("0x") && !match("0X")) return 0;
+  blanks();
+  if (cur_ch() != '0' || (sc.line[sc.lptr + 1] != 'x' && sc.line[sc.lptr + 1] != 'X')) return 0;
+  take(2);
   uint16_t k = 0;
   while (hexdigit(cur_ch()) >= 0) k = static_cast<uint16_t>(k * 16 + hexdigit(get_ch()));
   *val = static_cast<int16_t>(k);
@@ -63,7 +65,7 @@ int Compiler::number(int16_t* val) {
   uint16_t k = 0;
   int neg = match("-");
   if (numeric(cur_ch())) {
-    while (numeric(cur_ch())) k = static_cast<uint16_t>(k * 10 + (inbyte() - '0'));
+    while (numeric(cur_ch())) k = static_cast<uint16_t>(k * 10 + (get_ch() - '0'));
   } else {
     if (!alpha(cur_ch())) return 0;
     char name[NAMESIZE];

@@ -23,7 +23,8 @@ int Compiler::primary(Lval& lval) {
   int16_t save_lptr = sc.lptr;
   int16_t num = 0;
   char sname[NAMESIZE];
-  if (symname(sname)) {
+  // The white space is behind: a name begins with a letter.
+  if (alpha(cur_ch()) && symname(sname)) {
     if (int16_t e = findloc(sname)) return localref(e, lval);
     int16_t e = findglb(sname);
     if (e && symp(e, GLOBAL_TAB)[IDENT] != FUNCTION) return globalref(e, lval);

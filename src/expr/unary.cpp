@@ -8,9 +8,17 @@ namespace mz7 {
 // unary: ("++" | "--" | "-" | "~" | "!" | "*" | "&") unary
 //        | postfix ["++" | "--"]
 int Compiler::heir10(Lval& lval) {
-  int k = prefix(lval);
-  if (k >= 0) return k;
-  k = heir11(lval);
+  // Most operands have no prefix operator: one look at the character after
+  // the white space decides that.
+  blanks();
+  switch (cur_ch()) {
+    case '+': case '-': case '~': case '!': case '*': case '&':
+      if (int k = prefix(lval); k >= 0) return k;
+      break;
+    default:
+      break;
+  }
+  int k = heir11(lval);
   if (!match("++") && !match("--")) return k;
   if (!k) {
     needlval();
@@ -20,64 +28,70 @@ int Compiler::heir10(Lval& lval) {
   return 0;
 }
 
-// The prefix operators; returns the level result, or -1 when none follows.
+// The prefix operator at the cursor and its operand; returns the level
+// result, or -1 when the character begins no prefix operator ("+" alone).
 int Compiler::prefix(Lval& lval) {
-  // Most operands have no prefix operator: one look at the character after
-  // the white space decides that (trying the operators would skip the same
-  // white space and fail on that same character).
-  blanks();
-  switch (cur_ch()) {
-    case '+': case '-': case '~': case '!': case '*': case '&': break;
-    default: return -1;
-  }
-  if (match("++") || match("--")) {
-    int up = sc.line[sc.lptr - 1] == '+';
+  int c = cur_ch();
+  if ((c == '+' || c == '-') && sc.line[sc.lptr + 1] == c) {
+    take(2);
     if (!nested<&Compiler::heir10>(lval)) {
       needlval();
       return 0;
     }
-    step1(lval, up);
+    step1(lval, c == '+');
     return 0;
   }
-  if (match("-") || match("~") || match("!")) {
-    int op = sc.line[sc.lptr - 1];
-    if (nested<&Compiler::heir10>(lval)) rvalue(lval);
-    if (op == '!') ex.logical_pending = false;  // a condition
-    else logical_value_used();
-    if (op == '!') {
-      dcall("LNEG");
+  switch (c) {
+    case '-': case '~': case '!':
+      take(1);
+      negation(lval, c);
       return 0;
-    }
-    if (op == '-') instr("NEG", rx("R8", "8"));
-    else instr("INV", "8");
-    newline();
-    gen.needst = 0;
-    return 0;
-  }
-  if (match("*")) {
-    if (nested<&Compiler::heir10>(lval)) rvalue(lval);
-    lval.fetch = CINT;
-    lval.ptype = UNK;
-    if (lval.sym) lval.fetch = lsym(lval)[TYPE];
-    gen.needst = 0;
-    return 1;
-  }
-  if (match("&")) {
-    if (!nested<&Compiler::heir10>(lval)) {
-      errrpt("BAD ADDRESS");
+    case '*':
+      take(1);
+      if (nested<&Compiler::heir10>(lval)) rvalue(lval);
+      lval.fetch = CINT;
+      lval.ptype = UNK;
+      if (lval.sym) lval.fetch = lsym(lval)[TYPE];
+      gen.needst = 0;
+      return 1;
+    case '&':
+      take(1);
+      address_of(lval);
       return 0;
-    }
-    // With no symbol behind the lvalue, the object is taken as an int, the
-    // type that "*" gives such an object.
-    if (lval.sym) setl2(lval, lsym(lval));
-    else lval.ptype = CINT;
-    if (lval.fetch == UNK) {
-      address(lsym(lval));
-      lval.fetch = lsym(lval)[TYPE];
-    }
-    return 0;
+    default:
+      return -1;
   }
-  return -1;
+}
+
+// "-", "~" or "!" and its operand.
+void Compiler::negation(Lval& lval, int op) {
+  if (nested<&Compiler::heir10>(lval)) rvalue(lval);
+  if (op == '!') ex.logical_pending = false;  // a condition
+  else logical_value_used();
+  if (op == '!') {
+    dcall("LNEG");
+    return;
+  }
+  if (op == '-') instr("NEG", rx("R8", "8"));
+  else instr("INV", "8");
+  newline();
+  gen.needst = 0;
+}
+
+// "&" and its operand.
+void Compiler::address_of(Lval& lval) {
+  if (!nested<&Compiler::heir10>(lval)) {
+    errrpt("BAD ADDRESS");
+    return;
+  }
+  // With no symbol behind the lvalue, the object is taken as an int, the
+  // type that "*" gives such an object.
+  if (lval.sym) setl2(lval, lsym(lval));
+  else lval.ptype = CINT;
+  if (lval.fetch == UNK) {
+    address(lsym(lval));
+    lval.fetch = lsym(lval)[TYPE];
+  }
 }
 
 // postfix: primary {"[" expression "]" ["[" expression "]"] | "(" args ")"}

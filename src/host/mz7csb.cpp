@@ -15,8 +15,8 @@ namespace mz7 {
 namespace {
 bool is_control(unsigned char c) { return c < 32 || c == 127; }
 
-void strip_controls(char* s) {
-  size_t n = strlen(s);
+// Drops the control characters that end s, of length n.
+void strip_controls(char* s, size_t n) {
   while (n > 0 && is_control(static_cast<unsigned char>(s[n - 1]))) s[--n] = 0;
 }
 }  // namespace
@@ -84,13 +84,13 @@ int16_t Compiler::tigets(char* str, int max) {
   bool ended;
   if (host.ordered) fflush(host.con.err);
   if (read_piece(host.con.in, buf, max, &ended) == 0) return 0;
-  strip_controls(buf);
+  strip_controls(buf, strlen(buf));
   strcpy(str, buf);
   return static_cast<int16_t>(strlen(str));
 }
 
-// Reads a line of at most 79 bytes straight into str1 (which has room for
-// 80), the stream's buffer copied once.
+// Reads a line of at most RAWMAX bytes straight into str1 (which has room
+// for one more), the stream's buffer copied once.
 int16_t Compiler::cfread(char* str1, int16_t unit) {
   bool ended = false;
   FILE* f;
@@ -104,12 +104,13 @@ int16_t Compiler::cfread(char* str1, int16_t unit) {
     f = host.file_table[unit];
   }
   errno = 0;
-  int n = read_piece(f, str1, 80, &ended);
+  int n = read_piece(f, str1, RAWMAX + 1, &ended);
   if (n == 0) return end_of_unit(f, unit);
   note_unit_line(unit, ended, str1);
   // The dialect ends a line at a NUL byte; the batch run says so.
-  if (opt.batch && !host.unit_nul_told[unit] && memchr(str1, 0, static_cast<size_t>(n))) warn_nul(unit, str1);
-  strip_controls(str1);
+  const char* nul = static_cast<const char*>(memchr(str1, 0, static_cast<size_t>(n)));
+  if (nul && opt.batch && !host.unit_nul_told[unit]) warn_nul(unit, str1);
+  strip_controls(str1, nul ? static_cast<size_t>(nul - str1) : static_cast<size_t>(n));
   return 1;
 }
 

@@ -10,13 +10,29 @@
 
 namespace mz7 {
 
+namespace {
+// Index of the first character of a line that is not white space. Lines
+// are mostly indented with blanks: eight are compared at a time, which
+// stops at the terminator at the latest (the buffers have room for 8 bytes
+// past it).
+int text_start(const unsigned char* line) {
+  int i = 0;
+  while (memcmp(line + i, "        ", 8) == 0) i += 8;
+  while (line[i] == ' ' || (line[i] >= 9 && line[i] <= 13)) i++;
+  return i;
+}
+}  // namespace
+
 void Compiler::ifline() {
   sc.pmode = 1;
   for (;;) {
     inline_();
     if (sc.eof) break;
-    blanks();
-    if (cur_ch() == '#') {
+    // Only a line whose text begins with '#' can be a directive; the
+    // cursor moves only to one of those.
+    int first = text_start(sc.line);
+    if (sc.line[first] == '#') {
+      sc.lptr = static_cast<int16_t>(first);
       if (match("#ifdef")) {
         cd.iflv++;
         if (cd.skiplv == 0 && symname(pp.msname) && findmac(pp.msname) < 0) cd.skiplv = cd.iflv;

@@ -3,6 +3,7 @@
 // form: the table cuts them, and the lengths come from the texts.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "common/limits.h"
@@ -28,6 +29,15 @@ constexpr std::array<std::string_view, KEYWORD_COUNT> TEXT = {
     cut("switch"), cut("case"),   cut("default"), cut("goto"),  cut("return"),
     cut("break"), cut("continue"),
 };
+
+// The keywords that begin with each character, one bit for each.
+constexpr std::array<uint32_t, 128> by_first_character() {
+  std::array<uint32_t, 128> first{};
+  for (int kw = 0; kw < KEYWORD_COUNT; ++kw) first[static_cast<unsigned char>(TEXT[kw][0])] |= 1u << kw;
+  return first;
+}
+constexpr std::array<uint32_t, 128> FIRST = by_first_character();
+static_assert(KEYWORD_COUNT <= 32, "a keyword is one bit of a word");
 }  // namespace keywords
 
 }  // namespace mz7

@@ -51,6 +51,60 @@ inline void keep_word(const unsigned char* word, int n, unsigned char* out, int&
   }
   for (int k = 0; k < n; ++k) put(out, m, word[k]);
 }
+
+// Keeps the text from in[i] on up to the end of the line, a literal or a
+// comment, and returns where it stopped. When the caller knows that the
+// line being kept has room for all of it, it is written without checks
+// (CHECKED false). Words of six characters or more go to long_word when
+// watch is set.
+template <bool CHECKED, typename LongWord>
+[[gnu::always_inline]] inline int keep_text(const unsigned char* in, int i, unsigned char* out, int& kept,
+                                            bool watch, LongWord long_word) {
+  int m = kept;
+  auto keep = [&](int c) {
+    if constexpr (CHECKED) put(out, m, c);
+    else out[m++] = static_cast<unsigned char>(c);
+  };
+  for (;;) {
+    int c = in[i];
+    switch (KIND[c]) {
+      case WORD: {
+        int start = i;
+        do i++;
+        while (KIND[in[i]] == WORD);
+        if (i - start >= NAMEMAX && watch) long_word(start, i);
+        if constexpr (CHECKED) {
+          keep_word(in + start, i - start, out, m);
+        } else {
+          memcpy(out + m, in + start, LINESLACK);
+          m += i - start < NAMEMAX ? i - start : NAMEMAX;
+        }
+        break;
+      }
+      case SLASH:
+        if (in[i + 1] == '*') {
+          kept = m;
+          return i;
+        }
+        [[fallthrough]];
+      case OTHER:
+        keep(c);
+        i++;
+        break;
+      case BLANK:
+        keep(' ');
+        i++;
+        // Indentation makes the longest runs: eight blanks at a time.
+        while (i + 8 < LINESIZE && memcmp(in + i, "        ", 8) == 0) i += 8;
+        while (KIND[in[i]] == BLANK) i++;
+        break;
+      default:
+        kept = m;
+        return i;
+    }
+  }
+}
+
 }  // namespace
 
 // Reads the next line and rewrites it into the second buffer, which then
@@ -86,35 +140,21 @@ void Compiler::preprocess() {
 
 // Writes the rest of the line into the second buffer as the parsers see
 // it: white space compressed, comments dropped, literals closed, words cut.
-// Returns the length written. The positions are kept in locals and the
+// Returns the length written. No raw line it reads is longer than longest. The positions are kept in locals and the
 // cursor is set only where a routine that reads it is called.
-int Compiler::keep_line() {
+int Compiler::keep_line(int longest) {
   unsigned char* out = sc.back;
   int m = 0;
   sc.line[LINESIZE - 1] = 0;  // the guard ends every run below
   for (;;) {
     const unsigned char* in = sc.line;
     int i = sc.lptr;
-    for (;;) {
-      int c = in[i];
-      CharKind kind = KIND[c];
-      if (kind == WORD) {
-        int start = i;
-        while (KIND[in[i]] == WORD) i++;
-        if (i - start >= NAMEMAX && dg.watch_words) note_long_word(start, i);
-        keep_word(in + start, i - start, out, m);
-      } else if (kind == OTHER || (kind == SLASH && in[i + 1] != '*')) {
-        put(out, m, c);
-        i++;
-      } else if (kind == BLANK) {
-        put(out, m, ' ');
-        // Indentation makes the longest runs: four blanks at a time.
-        while (i + 4 < LINESIZE && memcmp(in + i, "    ", 4) == 0) i += 4;
-        while (KIND[in[i]] == BLANK) i++;
-      } else {
-        break;
-      }
-    }
+    // The text kept is never longer than the text read, so when the rest
+    // of the raw line fits, the line being kept need not be watched for
+    // overflow (it can fill up after a comment that ended on a later line).
+    auto long_word = [this](int start, int end) { note_long_word(start, end); };
+    if (m + (longest - i) <= LINEMAX) i = keep_text<false>(in, i, out, m, dg.watch_words, long_word);
+    else i = keep_text<true>(in, i, out, m, dg.watch_words, long_word);
     sc.lptr = static_cast<int16_t>(i);
     switch (KIND[in[i]]) {
       case QUOTE:
@@ -236,7 +276,7 @@ void Compiler::predefine(const std::string& name, const std::string& value) {
   sc.raw_lineno = sc.cur_lineno = 0;
   dg.in_keep = true;
   sc.lptr = 0;
-  int m = keep_line();
+  int m = keep_line(LINESIZE - 1);  // its text may be longer than a raw line
   put(sc.back, m, 0);
   dg.in_keep = false;
   std::swap(sc.line, sc.back);

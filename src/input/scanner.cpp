@@ -1,6 +1,7 @@
 // Line input and scanning: reading raw lines from the include file or the
 // primary source, the cursor into the current line, skipping white space
 // across lines, matching literal text and keywords, and reading names.
+#include <bit>
 #include <cstring>
 
 #include "common/compiler.h"
@@ -106,10 +107,26 @@ int Compiler::keyword_at(Keyword kw) const {
   return static_cast<int>(k);
 }
 
-int Compiler::take(int k) {
-  if (!k) return 0;
-  sc.lptr = static_cast<int16_t>(sc.lptr + k);
-  return 1;
+// The keyword at the cursor, or KEYWORD_COUNT when there is none. The word
+// at the cursor is measured once (no keyword is longer than six
+// characters), and only the keywords that begin with its first character
+// are compared with it.
+Keyword Compiler::keyword_here() const {
+  int c = cur_ch();
+  if (!alpha(c) || c >= static_cast<int>(keywords::FIRST.size())) return KEYWORD_COUNT;
+  // The guard at the line's end is no letter: the word stops there.
+  const unsigned char* p = sc.line + sc.lptr;
+  size_t n = 1;
+  while (n <= NAMEMAX && alnum(p[n])) n++;
+  for (uint32_t m = keywords::FIRST[c]; m; m &= m - 1) {
+    Keyword kw = static_cast<Keyword>(std::countr_zero(m));
+    std::string_view word = keywords::TEXT[kw];
+    if (word.size() != n) continue;
+    size_t k = 1;  // the first characters agree
+    while (k < n && p[k] == static_cast<unsigned char>(word[k])) k++;
+    if (k == n) return kw;
+  }
+  return KEYWORD_COUNT;
 }
 
 // Reads a name; only its first six characters are kept, so a long name met
@@ -123,9 +140,9 @@ int Compiler::symname(char* sname) {
   dg.name_pos = sc.lptr;
   dg.name_serial = dg.serial;
   int n = 0;
-  for (; n < limit && alnum(p[n]); ++n)
-    if (n < NAMEMAX) sname[n] = static_cast<char>(p[n]);
-  sname[n < NAMEMAX ? n : NAMEMAX] = 0;
+  for (; n < NAMEMAX && n < limit && alnum(p[n]); ++n) sname[n] = static_cast<char>(p[n]);
+  sname[n] = 0;
+  while (n < limit && alnum(p[n])) n++;
   sc.lptr = static_cast<int16_t>(sc.lptr + n);
   return 1;
 }

@@ -498,7 +498,11 @@ bool merge_moves(Code& code, int i) {
     erase(code, j);
     return true;
   }
-  if (!first.b.is_reg(8) || !plain_source(first.a, 8, 8)) return false;
+  if (!first.b.is_reg(8)) return false;
+  // "MOV @k(R8), R8 / MOV R8, D": R8 forms the address before the first
+  // move replaces it, so the source may be formed from R8 as well.
+  bool from_r8 = (first.a.mode == Mode::Ind || first.a.mode == Mode::Idx) && first.a.reg == 8;
+  if (!from_r8 && !plain_source(first.a, 8, 8)) return false;
   // "MOV S, R8 / MOV R8, D" with R8 not needed: "MOV S, D".
   if (is(second, "MOV") && second.a.is_reg(8) && second.b.mode != Mode::IndInc &&
       !second.b.uses_reg(8) && !(second.b.mode != Mode::Reg && second.b.reg == 10) &&
@@ -508,13 +512,38 @@ bool merge_moves(Code& code, int i) {
     return true;
   }
   // "MOV S, R8 / C R8, S2": "C S, S2".
-  if (is(second, "C") && second.a.is_reg(8) && plain_source(second.b, 8, 8) &&
+  if (!from_r8 && is(second, "C") && second.a.is_reg(8) && plain_source(second.b, 8, 8) &&
       dead_after(code, j, bit(8))) {
     set_op(second, "C", first.a, second.b);
     erase(code, i);
     return true;
   }
   return false;
+}
+
+// "MOV S, r / C X, r" (or "C r, X") with r not needed after: "C X, S".
+// X must not read r, and neither operand may step a register, so that
+// the order in which the two are formed does not matter.
+bool compare_in_place(Code& code, int i) {
+  Item& mv = at(code, i);
+  if (!is(mv, "MOV") || mv.b.mode != Mode::Reg || mv.a.mode == Mode::IndInc) return false;
+  int r = mv.b.reg;
+  if (!(bit(r) & (SCRATCH | bit(8))) || mv.a.mode == Mode::Imm) return false;
+  if ((mv.a.mode == Mode::Ind) && mv.a.reg == 10) return false;
+  int j = next_op(code, i);
+  if (j < 0) return false;
+  Item& c = at(code, j);
+  if (!is(c, "C")) return false;
+  bool in_a = c.a.is_reg(r), in_b = c.b.is_reg(r);
+  if (in_a == in_b) return false;
+  const Opnd& x = in_a ? c.b : c.a;
+  if (x.mode == Mode::IndInc || x.uses_reg(r) || (r == 8 && x.mode == Mode::Ind && x.reg == 10))
+    return false;
+  if (!dead_after(code, j, bit(r))) return false;
+  (in_a ? c.a : c.b) = mv.a;
+  c.changed = true;
+  erase(code, i);
+  return true;
 }
 
 }  // namespace mz7::opt

@@ -25,10 +25,11 @@ constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
                           drop_push,       fold_operand,   merge_moves,
                           load_constant,   carry_register, late_constant,
                           fold_constant,   form_in_place,  late_address,
-                          left_in_place,   compare_with_zero,
+                          left_in_place,   compare_with_zero, compare_in_place,
                           simplify_register_ops,           drop_dead_write,
                           improve_jump,    drop_unreachable,
-                          post_increment,  byte_copy,      jump_to_return};
+                          post_increment,  byte_copy,      increment_at_use,
+                          jump_to_return};
 // Rules tried only once the others have done all they could with the
 // locals in their registers: one leaves a stack word stored by a plain
 // move (which the frame analysis of the locals would not follow), the
@@ -36,19 +37,30 @@ constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
 constexpr Rule LATE_RULES[] = {repush_result, drop_reload};
 constexpr int MAX_ROUNDS = 200;
 
+// When the rules run: before the locals have their registers, after, and
+// once more at the end with the rules that must come last.
+enum class Phase { Frame, Registers, Finish };
+
 // Rounds of every rule at every item until none applies; whether any did.
-bool improve(Code& code, bool late) {
+// From Phase::Registers on the frame's words have their registers, so the
+// passes that rewrite addresses formed from the stack pointer may run.
+bool improve(Code& code, Phase phase) {
+  bool late = phase != Phase::Frame;
   bool any = false;
   for (int round = 0; round < MAX_ROUNDS; ++round) {
     bool changed = false;
     for (int i = 0; i < static_cast<int>(code.items.size()); ++i) {
       for (Rule r : RULES)
         if (i < static_cast<int>(code.items.size()) && r(code, i)) changed = true;
-      if (late)
+      if (phase == Phase::Finish)
         for (Rule r : LATE_RULES)
           if (i < static_cast<int>(code.items.size()) && r(code, i)) changed = true;
     }
     code.compact();
+    if (late && reuse_values(code)) {
+      changed = true;
+      code.compact();
+    }
     if (drop_unused_labels(code)) changed = true;
     any = any || changed;
     if (!changed) break;
@@ -66,12 +78,12 @@ std::string optimise_function(const std::string& text, bool rtext, Unit* unit,
   // First with R9 alone for left operands, so that the other registers
   // stay free for locals; then with all of them.
   code->temps = 1u << 9;
-  bool any = improve(*code, false);
+  bool any = improve(*code, Phase::Frame);
   code->compact();
   if (keep_locals_in_registers(*code)) any = true;
   code->temps = 0x02FF;
-  any = improve(*code, false) || any;
-  any = improve(*code, true) || any;
+  any = improve(*code, Phase::Registers) || any;
+  any = improve(*code, Phase::Finish) || any;
   code->compact();
   bool ok = true;
   if (unit) {

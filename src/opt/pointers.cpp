@@ -113,6 +113,43 @@ bool post_increment(Code& code, int i) {
   return false;
 }
 
+// "INC p / ... / OP @-1(p)" (the old value of p reached from the new one)
+// becomes "... / OP *p+", and "INCT p" with "@-2(p)" in a word operation
+// likewise, where the instructions between leave p alone and the use
+// sets the status (so that the increment's status is never seen).
+bool increment_at_use(Code& code, int i) {
+  const Item& inc = at(code, i);
+  if (!(is(inc, "INC") || is(inc, "INCT")) || inc.a.mode != Mode::Reg || inc.a.reg > 9) return false;
+  int p = inc.a.reg, step = inc.op == "INC" ? 1 : 2;
+  for (int k = next_op(code, i); k >= 0; k = next_op(code, k)) {
+    Item& x = at(code, k);
+    Effect e = effect_of(x);
+    if (!e.known) return false;
+    if (!((e.reads | e.writes) & bit(p))) {
+      if (!passable(x, p, false)) return false;
+      continue;
+    }
+    if (x.fmt != Fmt::Two && x.fmt != Fmt::SrcReg && x.fmt != Fmt::One) return false;
+    if (x.op == "B" || x.op == "BL" || (is_byte_op(x.op) ? 1 : 2) != step) return false;
+    if (!(e.writes & STATUS)) return false;
+    Opnd* use = nullptr;
+    const Opnd* other = nullptr;
+    if (x.a.mode == Mode::Idx && x.a.reg == p && x.a.value() == -step) {
+      use = &x.a;
+      other = &x.b;
+    } else if (x.fmt == Fmt::Two && x.b.mode == Mode::Idx && x.b.reg == p && x.b.value() == -step) {
+      use = &x.b;
+      other = &x.a;
+    }
+    if (!use || mentions(*other, p)) return false;
+    *use = Opnd{Mode::IndInc, p, "", -1};
+    x.changed = true;
+    erase(code, i);
+    return true;
+  }
+  return false;
+}
+
 // "MOVB S, R8 / SRL R8, 8 / MOVB *R10, D": the byte goes from S to D
 // straight ("MOVB S, D"), where R8 is not needed after; the status is
 // that of the same byte. When a "JNE L" follows and R8 is needed only

@@ -37,9 +37,11 @@ bool form_in_place(Code& code, int i);
 bool late_address(Code& code, int i);
 bool left_in_place(Code& code, int i);
 bool compare_with_zero(Code& code, int i);
+bool compare_in_place(Code& code, int i);
 // rules/pointers: addresses used where they are, auto-increment, byte copies.
 bool post_increment(Code& code, int i);
 bool byte_copy(Code& code, int i);
+bool increment_at_use(Code& code, int i);
 // rules/calls: reloads, returns, results pushed over arguments.
 bool drop_reload(Code& code, int i);
 bool jump_to_return(Code& code, int i);
@@ -55,6 +57,8 @@ bool test_as_jump(Code& code, int i);
 bool improve_jump(Code& code, int i);
 bool drop_unreachable(Code& code, int i);
 bool drop_unused_labels(Code& code);
+// rules/values: what registers hold, to form addresses and indexes once.
+bool reuse_values(Code& code);
 // rules/registers: locals and arguments in registers, once per function.
 bool keep_locals_in_registers(Code& code);
 

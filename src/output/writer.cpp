@@ -1,6 +1,7 @@
 // The assembly text writer: characters, fields at tab stops, numbers, names
 // in the assembler's symbol form, comment lines and internal labels. Every
 // character of the output passes through outbyte, which keeps the column.
+#include <array>
 #include <cstring>
 
 #include "common/compiler.h"
@@ -159,10 +160,32 @@ char* digits(char* end, uint16_t v) {
 }
 
 
+// "00" to "99": decimal numbers are formed two digits at a time.
+constexpr std::array<char, 200> digit_pairs() {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}
+constexpr std::array<char, 200> PAIRS = digit_pairs();
+
 // A number in decimal ending at end; returns where it begins. The most
 // negative value is written without its sign, as 32768.
 char* decimal(char* end, int16_t item) {
-  char* p = digits<10>(end, static_cast<uint16_t>(item < 0 ? -static_cast<int>(item) : item));
+  unsigned v = static_cast<uint16_t>(item < 0 ? -static_cast<int>(item) : item);
+  char* p = end;
+  for (; v >= 100; v /= 100) {
+    p -= 2;
+    memcpy(p, &PAIRS[2 * (v % 100)], 2);
+  }
+  if (v >= 10) {
+    p -= 2;
+    memcpy(p, &PAIRS[2 * v], 2);
+  } else {
+    *--p = static_cast<char>('0' + v);
+  }
   if (item < 0 && item != INT16_MIN) *--p = '-';
   return p;
 }

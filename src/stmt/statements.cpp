@@ -21,13 +21,12 @@ int Compiler::statement() {
     return st.lastst;
   }
   st.depth++;
+  blanks();
+  Keyword kw = keyword_here();
   int kind;
-  if (amatch(KW_CHAR)) {
-    declloc(CCHAR);
-    ns();
-    kind = -1;
-  } else if (amatch(KW_INT)) {
-    declloc(CINT);
+  if (kw == KW_CHAR || kw == KW_INT) {
+    take_keyword(kw);
+    declloc(kw == KW_CHAR ? CCHAR : CINT);
     ns();
     kind = -1;
   } else {
@@ -36,32 +35,40 @@ int Compiler::statement() {
       if (st.ncmp > 1) st.nogo = st.decl;
       st.decl = -1;
     }
-    kind = dispatch();
+    kind = dispatch(kw);
   }
   st.depth--;
   if (kind >= 0) st.lastst = static_cast<int16_t>(kind);
   return st.lastst;
 }
 
-// Compiles one statement that is not a declaration; returns its kind, or -1
-// for the statements that leave the kind of the last one unchanged.
-int Compiler::dispatch() {
+// Compiles one statement that is not a declaration, kw being the keyword
+// it begins with (KEYWORD_COUNT for none); returns its kind, or -1 for the
+// statements that leave the kind of the last one unchanged. A statement
+// that begins "return", "break" or "continue" may still be a label.
+int Compiler::dispatch(Keyword kw) {
   if (match("{")) {
     compound();
     return -1;
   }
-  if (amatch(KW_IF)) { doif(); return STIF; }
-  if (amatch(KW_WHILE)) { dowhile(); return STWHILE; }
-  if (amatch(KW_DO)) { dodo(); return STDO; }
-  if (amatch(KW_FOR)) { dofor(); return STFOR; }
-  if (amatch(KW_SWITCH)) { doswitch(); return STSWITCH; }
-  if (amatch(KW_CASE)) { docase(); return STCASE; }
-  if (amatch(KW_DEFAULT)) { dodefault(); return STDEF; }
-  if (amatch(KW_GOTO)) { dogoto(); return STGOTO; }
+  switch (kw) {
+    case KW_IF: take_keyword(kw); doif(); return STIF;
+    case KW_WHILE: take_keyword(kw); dowhile(); return STWHILE;
+    case KW_DO: take_keyword(kw); dodo(); return STDO;
+    case KW_FOR: take_keyword(kw); dofor(); return STFOR;
+    case KW_SWITCH: take_keyword(kw); doswitch(); return STSWITCH;
+    case KW_CASE: take_keyword(kw); docase(); return STCASE;
+    case KW_DEFAULT: take_keyword(kw); dodefault(); return STDEF;
+    case KW_GOTO: take_keyword(kw); dogoto(); return STGOTO;
+    default: break;
+  }
   if (dolabel()) return STLABEL;
-  if (amatch(KW_RETURN)) { doreturn(); ns(); return STRETURN; }
-  if (amatch(KW_BREAK)) { dobreak(); ns(); return STBREAK; }
-  if (amatch(KW_CONTINUE)) { docont(); ns(); return STCONT; }
+  switch (kw) {
+    case KW_RETURN: take_keyword(kw); doreturn(); ns(); return STRETURN;
+    case KW_BREAK: take_keyword(kw); dobreak(); ns(); return STBREAK;
+    case KW_CONTINUE: take_keyword(kw); docont(); ns(); return STCONT;
+    default: break;
+  }
   if (match(";")) {
     er.errflg = 0;
     return -1;
@@ -118,7 +125,10 @@ void Compiler::keep_labels(int16_t from) {
     if (dst != e) memmove(sy.l_sym_tab + dst, sy.l_sym_tab + e, SYMSIZE);
     dst += SYMSIZE;
   }
-  sy.locptr = dst;
+  if (dst != sy.locptr) {
+    sy.locptr = dst;
+    locals_changed();
+  }
 }
 
 // if: "if" "(" expression-list ")" statement ["else" statement]

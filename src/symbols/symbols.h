@@ -4,6 +4,7 @@
 
 #include "common/limits.h"
 #include "symbols/glbindex.h"
+#include "symbols/locindex.h"
 
 namespace mz7 {
 
@@ -11,6 +12,7 @@ struct SymState {
   unsigned char g_sym_tab[GLBTABSIZE] = {};  // written only by addglb
   GlobalIndex index;                         // finds names in g_sym_tab
   unsigned char l_sym_tab[LOCTABSIZE] = {};
+  LocalIndex locals;                         // finds names in l_sym_tab
   int16_t cptr = 0;
   int16_t cptr2 = 0;
   int16_t locptr = SYMSIZE;

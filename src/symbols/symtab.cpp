@@ -15,13 +15,12 @@ void Compiler::putint(int16_t i, unsigned char* addr) {
   addr[1] = static_cast<unsigned char>((static_cast<uint16_t>(i) >> 8) & 0xFF);
 }
 
-// The entry at an offset of one of the tables; an offset that is not an
-// entry of that table gives the blank entry 0.
-unsigned char* Compiler::symp(int16_t entry, int16_t table) {
-  unsigned char* base = table == LOCAL_TAB ? sy.l_sym_tab : sy.g_sym_tab;
-  int size = table == LOCAL_TAB ? LOCTABSIZE : GLBTABSIZE;
-  if (entry < 0 || entry >= size || entry % SYMSIZE) entry = 0;
-  return base + entry;
+// The length of a name of one to six letters, digits or underscores, the
+// names the side indexes answer for; 0 for any other text.
+size_t Compiler::plain_name_length(const char* sname) {
+  size_t n = 0;
+  while (n <= NAMEMAX && alnum(static_cast<unsigned char>(sname[n]))) n++;
+  return n > NAMEMAX || sname[n] ? 0 : n;
 }
 
 int Compiler::hash(const char* sname) {
@@ -37,9 +36,8 @@ int Compiler::hash(const char* sname) {
 // one to six letters, digits or underscores, which is every name the
 // parsers read; any other text takes the table's own probe.
 int16_t Compiler::findglb(const char* sname) {
-  size_t n = 0;
-  while (n <= NAMEMAX && alnum(static_cast<unsigned char>(sname[n]))) n++;
-  if (n == 0 || n > NAMEMAX || sname[n]) return probe_glb(sname);
+  size_t n = plain_name_length(sname);
+  if (n == 0) return probe_glb(sname);
   int home = hash(sname);
   sy.cptr2 = static_cast<int16_t>(home * SYMSIZE);
   if (int16_t e = sy.index.find(sname, n, sy.g_sym_tab)) {
@@ -69,8 +67,12 @@ int16_t Compiler::probe_glb(const char* sname) {
   }
 }
 
+// Finds a local: the first entry of the name below the free slot. The
+// side index answers for the names the parsers read; any other text takes
+// the walk through the table.
 int16_t Compiler::findloc(const char* sname) {
-  // Names that differ in their first character are passed over at once.
+  LocalIndex::Key k = LocalIndex::key(sname);
+  if (k.n) return sy.locals.find(sname, k, sy.l_sym_tab, sy.locptr);
   for (int16_t p = SYMSIZE; p < sy.locptr && p < LOCTABSIZE; p += SYMSIZE)
     if (sy.l_sym_tab[p] == static_cast<unsigned char>(sname[0]) &&
         astreq(sname, reinterpret_cast<const char*>(sy.l_sym_tab + p), NAMEMAX))
@@ -101,6 +103,7 @@ int16_t Compiler::addloc(const char* sname, int ident, int vartyp, int16_t value
   }
   sy.cptr = sy.locptr;
   entsym(sname, sy.l_sym_tab, ident, vartyp, value, r);
+  sy.locals.add(sy.l_sym_tab, sy.cptr);
   sy.locptr += SYMSIZE;
   sy.numltf++;
   note_declared(sy.cptr, LOCAL_TAB);
@@ -121,6 +124,9 @@ void Compiler::entsym(const char* sname, unsigned char* table, int id, int typ, 
   putint(value, e + OFFSET);
   putint(rsiz, e + SIZE);
 }
+
+// The local table's entries were given up or moved: the index follows.
+void Compiler::locals_changed() { sy.locals.rebuild(sy.l_sym_tab, sy.locptr); }
 
 int16_t Compiler::addlbl() {
   int16_t label = getlabel();

@@ -141,6 +141,31 @@ TEST_F(Command, StackLimitStopsTheRun) {
       0x04C0,          // 010C CLR R0
       0x2FC0,          // 010E XOP R0,15
   };
+  const std::vector<uint16_t> through_memory = {
+      0x02E0, 0xFFC0,  // 0100 LWPI >FFC0
+      0x020E, 0x8000,  // 0104 LI R14,>8000
+      0x0202, 0xFFDC,  // 0108 LI R2,>FFDC     the address of R14
+      0x0201, 0x1000,  // 010C LI R1,>1000
+      0xC481,          // 0110 MOV R1,*R2      R14 = >1000
+      0xD481,          // 0112 MOVB R1,*R2     its high byte, again >10
+      0x04C0,          // 0114 CLR R0
+      0x2FC0,          // 0116 XOP R0,15
+  };
+  const std::vector<uint16_t> half_round = {
+      0x02E0, 0xFFC0,  // 0100 LWPI >FFC0
+      0x020E, 0x4000,  // 0104 LI R14,>4000
+      0x022E, 0x8000,  // 0108 AI R14,>8000    R14 = >C000: up, not round past 0
+      0x04C0,          // 010C CLR R0
+      0x2FC0,          // 010E XOP R0,15
+  };
+  const std::vector<uint16_t> byte_write = {
+      0x02E0, 0xFFC0,  // 0100 LWPI >FFC0
+      0x020E, 0x8000,  // 0104 LI R14,>8000
+      0x0201, 0x1000,  // 0108 LI R1,>1000
+      0xD381,          // 010C MOVB R1,R14     R14 = >1000
+      0x04C0,          // 010E CLR R0
+      0x2FC0,          // 0110 XOP R0,15
+  };
   const struct {
     const std::vector<uint16_t>& words;
     const char* limit;
@@ -153,6 +178,10 @@ TEST_F(Command, StackLimitStopsTheRun) {
       {frames, "--stack-limit 0x8000", 255, "mz7-sim: stack overflow at >0108\n"},
       {wraps, "--stack-limit 256", 255, "mz7-sim: stack overflow at >0108\n"},
       {wraps, "", 0, ""},
+      {through_memory, "--stack-limit '>4000'", 255, "mz7-sim: stack overflow at >0110\n"},
+      {through_memory, "--stack-limit '>1000'", 0, ""},
+      {half_round, "--stack-limit 256", 0, ""},
+      {byte_write, "--stack-limit '>4000'", 255, "mz7-sim: stack overflow at >010C\n"},
   };
   for (const auto& c : cases) {
     Result r = run(std::string(c.limit) + " " + image("st.img", c.words).string());

@@ -120,6 +120,30 @@ TEST(ScannerMatch, AmatchAcceptsOnlyWholeKeywords) {
   }
 }
 
+// The keyword a statement begins with: whole words only, in the six
+// characters the preprocessor leaves; the cursor does not move.
+TEST(ScannerMatch, KeywordHereNamesTheWholeWordAtTheCursor) {
+  struct {
+    const char* line;
+    mz7::Keyword kw;
+  } cases[] = {
+      {"if(x)", mz7::KW_IF},       {"int;", mz7::KW_INT},          {"iff", mz7::KEYWORD_COUNT},
+      {"i", mz7::KEYWORD_COUNT},   {"do", mz7::KW_DO},             {"defaul:", mz7::KW_DEFAULT},
+      {"contin;", mz7::KW_CONTINUE}, {"continue;", mz7::KEYWORD_COUNT}, {"case 1", mz7::KW_CASE},
+      {"char_", mz7::KEYWORD_COUNT}, {"_if", mz7::KEYWORD_COUNT},   {"x = 1;", mz7::KEYWORD_COUNT},
+      {"{", mz7::KEYWORD_COUNT},   {"\xe9if", mz7::KEYWORD_COUNT}, {"", mz7::KEYWORD_COUNT},
+  };
+  for (auto k : cases) {
+    Harness h;
+    h.set_line(k.line);
+    EXPECT_EQ(h.c.keyword_here(), k.kw) << k.line;
+    EXPECT_EQ(h.c.sc.lptr, 0) << k.line;
+  }
+  Harness h;
+  h.set_line("while", mz7::LINESIZE - 2);
+  EXPECT_EQ(h.c.keyword_here(), mz7::KEYWORD_COUNT) << "a word cut at the line's end";
+}
+
 TEST(ScannerNames, SymnameReadsIdentifiers) {
   struct {
     const char* line;

@@ -268,3 +268,47 @@ TEST(GlobalTable, IndexAgreesWithTheProbe) {
   }
   EXPECT_EQ(h.c.sy.cptr2, 0) << "the table is full";
 }
+
+// The local table's side index answers as a walk through the table does:
+// the first entry of the name below the free slot. Names are entered,
+// given up by lowering the free slot and entered again, over and over, so
+// that entries given up pile up in the index until it is rebuilt.
+TEST(LocalTable, IndexAgreesWithTheWalk) {
+  Harness h;
+  h.set_line("x");
+  auto walk = [&](const char* name) -> int16_t {
+    for (int16_t p = SYMSIZE; p < h.c.sy.locptr; p += SYMSIZE)
+      if (h.c.astreq(name, reinterpret_cast<const char*>(loc(h, p)), mz7::NAMEMAX)) return p;
+    return 0;
+  };
+  const char* names[] = {"a", "b", "ab", "ba", "i", "n1", "n2", "abcdef", "zz_9", "q"};
+  const char* odd[] = {"", "a-b", "abcdefg", "ab+"};
+  unsigned seed = 7;
+  for (int step = 0; step < 2000; ++step) {
+    seed = seed * 1103515245u + 12345u;
+    const char* name = names[(seed >> 8) % 10];
+    if ((seed >> 20) % 4 == 0 && h.c.sy.locptr > SYMSIZE)
+      h.c.sy.locptr = static_cast<int16_t>(h.c.sy.locptr - SYMSIZE * (1 + (seed >> 24) % 3));
+    if (h.c.sy.locptr < SYMSIZE) h.c.sy.locptr = SYMSIZE;
+    h.c.addloc(name, mz7::VARIABLE, mz7::CINT, 0, 0);
+    for (const char* n : names) ASSERT_EQ(h.c.findloc(n), walk(n)) << n << " at step " << step;
+    for (const char* n : odd) ASSERT_EQ(h.c.findloc(n), walk(n)) << n << " at step " << step;
+  }
+}
+
+// A block gives up its locals but keeps its labels, moved down the table:
+// they are found where they went, and the locals no more.
+TEST(LocalTable, LabelsOfAFinishedBlockAreFoundWhereTheyMoved) {
+  Harness h;
+  h.src("{ int a; int b; lab: ; }\n");
+  h.open_output();
+  h.c.addloc("x", mz7::VARIABLE, mz7::CINT, -2, 0);
+  h.c.statement();
+  EXPECT_EQ(h.c.sy.locptr, 3 * SYMSIZE);
+  EXPECT_EQ(h.c.findloc("lab"), 2 * SYMSIZE);
+  EXPECT_EQ(h.c.findloc("x"), SYMSIZE);
+  EXPECT_EQ(h.c.findloc("a"), 0);
+  EXPECT_EQ(h.c.findloc("b"), 0);
+  EXPECT_EQ(h.c.addloc("b", mz7::VARIABLE, mz7::CINT, -4, 0), 3 * SYMSIZE);
+  EXPECT_EQ(h.c.findloc("b"), 3 * SYMSIZE);
+}

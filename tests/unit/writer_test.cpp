@@ -27,6 +27,18 @@ TEST(WriterNumbers, DecimalTextAndDigitCount) {
   }
 }
 
+// Every value, against the library's own conversion (the most negative
+// one without its sign).
+TEST(WriterNumbers, EveryValueInDecimal) {
+  Harness h;
+  std::string want;
+  for (int v = INT16_MIN; v <= INT16_MAX; ++v) {
+    h.c.outdcl(static_cast<int16_t>(v));
+    want += (v == INT16_MIN ? std::string("32768") : std::to_string(v)) + "\n";
+  }
+  EXPECT_EQ(h.out(), want);
+}
+
 TEST(WriterNumbers, DecimalLineEndsWithLineFeed) {
   Harness h;
   h.c.outdcl(-7);

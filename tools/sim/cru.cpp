@@ -27,14 +27,14 @@ template <Memory Mem>
 Stop sbo(Cpu& c, Host&, uint16_t op, uint16_t) {
   c.cycles += timing::sbo;
   c.cru_out[cru_bit<Mem>(c, op)] = true;
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 template <Memory Mem>
 Stop sbz(Cpu& c, Host&, uint16_t op, uint16_t) {
   c.cycles += timing::sbz;
   c.cru_out[cru_bit<Mem>(c, op)] = false;
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 template <Memory Mem>
@@ -43,7 +43,7 @@ Stop tb(Cpu& c, Host&, uint16_t op, uint16_t) {
   unsigned bit = cru_bit<Mem>(c, op);
   if (c.bus) c.bus->cru_read(c, bit, 1);
   set_status(c, ST_EQ, c.cru_in[bit] ? ST_EQ : 0);
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 template <Memory Mem>
@@ -57,7 +57,7 @@ Stop ldcr(Cpu& c, Host&, uint16_t op, uint16_t) {
   for (unsigned i = 0; i < n; ++i) c.cru_out[(base + i) & 0x0FFF] = (v >> i) & 1;
   set_status(c, byte ? uint16_t(ST_CMP | ST_OP) : ST_CMP,
              byte ? vs_zero_byte(uint8_t(v)) : vs_zero(v));
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 template <Memory Mem>
@@ -77,12 +77,14 @@ Stop stcr(Cpu& c, Host&, uint16_t op, uint16_t) {
     wr16<Mem>(c, a, v);
     set_status(c, ST_CMP, vs_zero(v));
   }
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 #define MZ7_CRU_HANDLER(name)                                               \
   template Stop name<Memory::Plain>(Cpu&, Host&, uint16_t, uint16_t); \
-  template Stop name<Memory::Machine>(Cpu&, Host&, uint16_t, uint16_t);
+  template Stop name<Memory::Watched>(Cpu&, Host&, uint16_t, uint16_t); \
+  template Stop name<Memory::Machine>(Cpu&, Host&, uint16_t, uint16_t); \
+  template Stop name<Memory::MachinePlainWs>(Cpu&, Host&, uint16_t, uint16_t);
 MZ7_CRU_HANDLER(sbo)
 MZ7_CRU_HANDLER(sbz)
 MZ7_CRU_HANDLER(tb)

@@ -66,7 +66,7 @@ Stop dual(Cpu& c, Host&, uint16_t op, uint16_t) {
     uint16_t r = 0;
     if (operate<kind, uint16_t>(c, s, rd_operand<Mem, dmode>(c, da), r)) wr_operand<Mem, dmode>(c, da, r);
   }
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 // The forms of operations 2..7: Form 64..255.
@@ -86,6 +86,8 @@ Handler decode_dual(uint16_t op) {
 }
 
 template Handler decode_dual<Memory::Plain>(uint16_t);
+template Handler decode_dual<Memory::Watched>(uint16_t);
 template Handler decode_dual<Memory::Machine>(uint16_t);
+template Handler decode_dual<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -65,7 +65,7 @@ inline Stop xop(Cpu& c, uint16_t ea, unsigned n, Host& host, uint16_t at) {
   uint16_t vector = uint16_t(0x0040 + 4 * n);
   context_switch<Mem>(c, rd16<Mem>(c, vector), uint16_t(vector + 2), &ea);
   c.st |= ST_X;
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 // One form: Form = kind << 2 | source mode (LDCR and STCR are not made
@@ -83,7 +83,7 @@ Stop dual_register(Cpu& c, Host& host, uint16_t op, uint16_t at) {
     if constexpr (kind == MPY) mpy<Mem>(c, s, dest_reg(op));
     else if constexpr (kind == DIV) div<Mem>(c, s, dest_reg(op));
     else logic<Mem, kind>(c, s, reg_addr(c, dest_reg(op)));
-    return Stop::Running;
+    return proceed<Mem>(c);
   }
 }
 
@@ -104,6 +104,8 @@ Handler decode_dual_register(uint16_t op) {
 }
 
 template Handler decode_dual_register<Memory::Plain>(uint16_t);
+template Handler decode_dual_register<Memory::Watched>(uint16_t);
 template Handler decode_dual_register<Memory::Machine>(uint16_t);
+template Handler decode_dual_register<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -26,9 +26,18 @@ namespace mz7::sim::detail {
 // that the bare processor, all RAM, pays nothing for the machines:
 enum class Memory {
   Plain,    // the array alone, no wait states (Cpu::bus not set)
+  Watched,  // the array, each write compared with the word that Cpu::watch
+            // names (Cpu::bus not set, a watch set)
   Machine,  // each access adds its page's wait states, and the pages that
             // the machine marks slow go to its bus (Cpu::bus set)
+  MachinePlainWs,  // the same with the workspace in plain pages
+                   // (Cpu::workspace_plain): its registers straight
 };
+// Machine or MachinePlainWs.
+constexpr bool on_machine(Memory m) { return m == Memory::Machine || m == Memory::MachinePlainWs; }
+// The memory for the registers of a workspace just switched to: one that
+// may not be plain.
+constexpr Memory any_workspace(Memory m) { return m == Memory::MachinePlainWs ? Memory::Machine : m; }
 
 // A word is stored high byte first; it is moved as one host word, turned
 // round on a little-endian host.
@@ -49,9 +58,26 @@ inline uint16_t big_endian(uint16_t w) {
 [[gnu::noinline]] uint8_t bus_read_byte(Cpu& c, uint16_t addr);
 [[gnu::noinline]] void bus_write_byte(Cpu& c, uint16_t addr, uint8_t v);
 
+// A write to the watched word, from `before` to `now`: a move to below
+// the limit trips the watch, and so does a move down past address 0 from
+// at or above it (`now` above `before` by more than half the address
+// space). The common moves, a push down or a pop up above the limit, are
+// decided by the first test. Inline, with no call, so that the handlers
+// stay leaves.
+[[gnu::always_inline]] inline void check_watch(Cpu& c, uint16_t before, uint16_t now) {
+  if (now >= c.watch_limit) {
+    if (now <= before || uint16_t(now - before) <= 0x8000) return;
+    if (before < c.watch_limit) return;
+  }
+  c.watch = Cpu::no_watch;
+  c.watch_tripped = true;
+  c.event = Cpu::event_raised;
+}
+inline bool watched(const Cpu& c, uint16_t addr) { return (addr & 0xFFFE) == c.watch; }
+
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t rd16(Cpu& c, uint16_t addr) {
-  if constexpr (Mem == Memory::Machine) {
+  if constexpr (on_machine(Mem)) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_word(c, addr);
@@ -60,17 +86,24 @@ template <Memory Mem>
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
-  if constexpr (Mem == Memory::Machine) {
+  if constexpr (on_machine(Mem)) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_word(c, addr, v);
   }
   uint16_t w = big_endian(v);
+  if constexpr (Mem == Memory::Watched) {
+    if (watched(c, addr)) [[unlikely]] {
+      uint16_t before = peek16(c, addr);
+      std::memcpy(&c.mem[addr & 0xFFFE], &w, sizeof w);
+      return check_watch(c, before, v);
+    }
+  }
   std::memcpy(&c.mem[addr & 0xFFFE], &w, sizeof w);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint8_t rd8(Cpu& c, uint16_t addr) {
-  if constexpr (Mem == Memory::Machine) {
+  if constexpr (on_machine(Mem)) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_byte(c, addr);
@@ -79,10 +112,17 @@ template <Memory Mem>
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
-  if constexpr (Mem == Memory::Machine) {
+  if constexpr (on_machine(Mem)) {
     unsigned page = addr >> 8;
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_byte(c, addr, v);
+  }
+  if constexpr (Mem == Memory::Watched) {
+    if (watched(c, addr)) [[unlikely]] {
+      uint16_t before = peek16(c, addr);
+      c.mem[addr] = v;
+      return check_watch(c, before, peek16(c, addr));
+    }
   }
   c.mem[addr] = v;
 }
@@ -91,40 +131,50 @@ inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * 
 
 // Workspace registers, at addresses from reg_addr: on a machine whose
 // workspace is in plain pages (Cpu::workspace_plain), straight to the
-// array, as rd16 and wr16 would reach them there.
+// array, as rd16 and wr16 would reach them there; with MachinePlainWs
+// without looking.
 inline bool page_plain(const Cpu& c, unsigned page) { return (c.page_wait[page] | c.page_io[page]) == 0; }
 inline void note_workspace(Cpu& c) {
   c.workspace_plain = page_plain(c, c.wp >> 8) && page_plain(c, uint16_t(c.wp + 31) >> 8);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t rd_reg(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::MachinePlainWs) return rd16<Memory::Plain>(c, ra);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return rd16<Memory::Plain>(c, ra);
   return rd16<Mem>(c, ra);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr_reg(Cpu& c, uint16_t ra, uint16_t v) {
+  if constexpr (Mem == Memory::MachinePlainWs) return wr16<Memory::Plain>(c, ra, v);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return wr16<Memory::Plain>(c, ra, v);
   wr16<Mem>(c, ra, v);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint8_t rd_reg8(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::MachinePlainWs) return rd8<Memory::Plain>(c, ra);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return rd8<Memory::Plain>(c, ra);
   return rd8<Mem>(c, ra);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr_reg8(Cpu& c, uint16_t ra, uint8_t v) {
+  if constexpr (Mem == Memory::MachinePlainWs) return wr8<Memory::Plain>(c, ra, v);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return wr8<Memory::Plain>(c, ra, v);
   wr8<Mem>(c, ra, v);
 }
-// Workspace pointer changes: LWPI, RTWP and the context switches.
+// Workspace pointer changes: LWPI, RTWP and the context switches. On a
+// machine the change is an event, after which the run's loop takes the
+// handlers for the new workspace.
 template <Memory Mem>
 inline void set_wp(Cpu& c, uint16_t wp) {
   c.wp = uint16_t(wp & 0xFFFE);
-  if constexpr (Mem == Memory::Machine) note_workspace(c);
+  if constexpr (on_machine(Mem)) {
+    note_workspace(c);
+    c.event = Cpu::event_raised;
+  }
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t fetch(Cpu& c) {
@@ -138,6 +188,16 @@ template <Memory Mem>
 // its operand's opcode with at the X's address). Returns Stop::Running
 // unless the instruction ends the run, or X_LEFT after an X.
 using Handler = Stop (*)(Cpu& c, Host& host, uint16_t op, uint16_t at);
+
+// What a handler returns when its instruction goes on to the next: on the
+// bare processor Stop::Running; with a watch or a bus, Cpu::event, which
+// either may have raised during the instruction (the run's loop then
+// leaves its inner loop to see to it).
+template <Memory Mem>
+[[gnu::always_inline]] inline Stop proceed(const Cpu& c) {
+  if constexpr (Mem == Memory::Plain) return Stop::Running;
+  else return c.event;
+}
 
 // What X's handler returns: it has left an instruction in Cpu::x_opcode,
 // which the next step runs instead of fetching one. Not a Stop of the
@@ -158,7 +218,7 @@ template <Memory Mem> Handler decode_single(uint16_t op);         // >0400..>07F
 template <Memory Mem> Handler decode_immediate(uint16_t op);      // >0200..>03FF
 Stop illegal(Cpu& c, Host& host, uint16_t op, uint16_t at);
 
-// (The .cpp file that defines each template of Memory makes it for both.)
+// (The .cpp file that defines each template of Memory makes it for each.)
 
 // ---- operands ---------------------------------------------------------------
 // General operand address modes (the T fields of the opcode).

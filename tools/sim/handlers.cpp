@@ -44,6 +44,8 @@ const Handler* handler_table() {
 }
 
 template const Handler* handler_table<Memory::Plain>();
+template const Handler* handler_table<Memory::Watched>();
 template const Handler* handler_table<Memory::Machine>();
+template const Handler* handler_table<Memory::MachinePlainWs>();
 
 }  // namespace mz7::sim::detail

@@ -81,7 +81,7 @@ Stop immediate(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   } else if constexpr (K == RTWP) {
     rtwp<Mem>(c);
   }  // CKON CKOF LREX do nothing here
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 template <Memory Mem, size_t... I>
@@ -98,6 +98,8 @@ Handler decode_immediate(uint16_t op) {
 }
 
 template Handler decode_immediate<Memory::Plain>(uint16_t);
+template Handler decode_immediate<Memory::Watched>(uint16_t);
 template Handler decode_immediate<Memory::Machine>(uint16_t);
+template Handler decode_immediate<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

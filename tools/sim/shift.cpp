@@ -46,7 +46,7 @@ Stop shift(Cpu& c, Host&, uint16_t op, uint16_t) {
   wr_reg<Mem>(c, ra, r);
   set_status(c, K == SLA ? uint16_t(ST_C | ST_OV) : uint16_t(ST_C), uint16_t((carry ? ST_C : 0) | (ov ? ST_OV : 0)));
   set_status_vs_zero(c, r);
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 }  // namespace
@@ -59,6 +59,8 @@ Handler decode_shift(uint16_t op) {
 }
 
 template Handler decode_shift<Memory::Plain>(uint16_t);
+template Handler decode_shift<Memory::Watched>(uint16_t);
 template Handler decode_shift<Memory::Machine>(uint16_t);
+template Handler decode_shift<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

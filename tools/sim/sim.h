@@ -115,7 +115,26 @@ class Cpu {
   bool host_trap = true;        // XOP 15 is the host trap (else it vectors)
   uint16_t exec_floor = 0;      // running an instruction below it asks the bus
   uint64_t cycle_limit = UINT64_MAX;  // reaching it asks the bus
-  uint16_t at = 0;  // the instruction running, kept only with a bus, for its messages
+  // A bus that changes cycle_limit while instructions run says so with
+  // this, so that the run looks at the new limit after the instruction.
+  void set_cycle_limit(uint64_t limit) {
+    cycle_limit = limit;
+    event = event_raised;
+  }
+  // The instruction that last raised an event (a bus's write, a CRU read),
+  // kept only with a bus or a watch, for their messages.
+  uint16_t at = 0;
+
+  // A watch on one word of memory, on the processor without a bus: a write
+  // to it that leaves it below watch_limit, or that takes it down past
+  // address 0 from at or above the limit, stops the run with
+  // Stop::StackOverflow after that instruction (StackGuard). The watch
+  // ends when it trips (watch_tripped), and `at` is then the address of
+  // the instruction that tripped it.
+  static constexpr uint32_t no_watch = 0x10000;
+  uint32_t watch = no_watch;  // the word's even address
+  uint16_t watch_limit = 0;
+  bool watch_tripped = false;
   uint16_t reg(int n) const { return read_word(uint16_t(wp + 2 * n)); }
   void set_reg(int n, uint16_t v) { write_word(uint16_t(wp + 2 * n), v); }
 
@@ -157,6 +176,15 @@ class Cpu {
   // wait states or devices, so that its registers can be reached directly.
   // Worked out when a run begins and whenever WP changes.
   bool workspace_plain = false;
+  // event_raised when a watch has tripped or a bus has changed the limit:
+  // the instruction's handler returns it, so that the run leaves its inner
+  // loop after that instruction to see to it. Stop::Running otherwise.
+  static constexpr Stop event_raised = static_cast<Stop>(-2);
+  Stop event = Stop::Running;
+  // On a machine, worked out when a run begins: the pages from which the
+  // run's loop cannot fetch an opcode straight from `mem` (the bus reads
+  // them, or they hold addresses below exec_floor).
+  std::array<uint8_t, 256> page_fetch_slow{};
   uint32_t cmp_value = cmp_none;
   uint64_t carry_value = 0;
 };

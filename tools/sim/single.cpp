@@ -84,7 +84,7 @@ Stop single(Cpu& c, Host&, uint16_t op, uint16_t at) {
   } else {
     modify<Mem, kind, mode>(c, a);
   }
-  return Stop::Running;
+  return proceed<Mem>(c);
 }
 
 template <Memory Mem, size_t... I>
@@ -103,6 +103,8 @@ Handler decode_single(uint16_t op) {
 }
 
 template Handler decode_single<Memory::Plain>(uint16_t);
+template Handler decode_single<Memory::Watched>(uint16_t);
 template Handler decode_single<Memory::Machine>(uint16_t);
+template Handler decode_single<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -12,11 +12,21 @@ StackGuard::StackGuard(Cpu& c, uint16_t limit, uint16_t workspace)
       inner_io_(c.page_io[page_]),
       reg_(uint16_t((workspace & 0xFFFE) + 28)),
       limit_(limit) {
+  if (!inner_) {
+    c.watch = reg_;
+    c.watch_limit = limit;
+    c.watch_tripped = false;
+    return;
+  }
   c.bus = this;
   c.page_io[page_] = uint8_t(inner_io_ | IO_WRITE);
 }
 
 StackGuard::~StackGuard() {
+  if (!inner_) {
+    cpu_.watch = Cpu::no_watch;
+    return;
+  }
   cpu_.bus = inner_;
   cpu_.page_io[page_] = inner_io_;
   if (tripped_) cpu_.cycle_limit = cycle_limit_;
@@ -35,9 +45,8 @@ void StackGuard::check(Cpu& c, uint16_t addr, uint16_t before) {
   bool wrapped = before >= limit_ && down != 0 && down < 0x8000 && now > before;
   if (now >= limit_ && !wrapped) return;
   tripped_ = true;
-  tripped_at_ = c.at;
   cycle_limit_ = c.cycle_limit;
-  c.cycle_limit = 0;
+  c.set_cycle_limit(0);
 }
 
 uint16_t StackGuard::read_word(Cpu& c, uint16_t addr) {
@@ -90,6 +99,7 @@ Stop StackGuard::below_floor(Cpu& c) { return inner_ ? inner_->below_floor(c) : 
 
 Stop StackGuard::cycle_limit_reached(Cpu& c) {
   if (tripped_ && c.cycle_limit == 0) {
+    tripped_at_ = c.at;
     c.cycle_limit = cycle_limit_;
     c.message = "stack overflow at " + detail::hex4(tripped_at_);
     return Stop::StackOverflow;

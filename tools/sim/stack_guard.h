@@ -1,9 +1,10 @@
 // A watch on the stack pointer: R14 of the program's workspace. When a
 // write takes it below the stack's lowest address, the run stops with
-// "stack overflow at >PC" after that instruction. The watch is a bus over
-// the workspace's page (in front of a machine's own bus, when there is
-// one), so the processor's plain memory accesses cost nothing more; only
-// the page of the workspace goes the slow way.
+// "stack overflow at >PC" after that instruction. On the bare processor
+// the processor itself watches the word (Cpu::watch): each write compares
+// its address with it, and nothing else costs more. On a machine the
+// watch is a bus over the workspace's page, in front of the machine's own,
+// so that only the page of the workspace goes the slow way.
 #pragma once
 #include <cstdint>
 
@@ -16,8 +17,9 @@ constexpr uint16_t PROGRAM_WORKSPACE = 0xFFC0;
 
 class StackGuard : public Bus {
  public:
-  // Watches R14 of the workspace at `workspace` against `limit` in `c`,
-  // whose bus and page table it takes over until it is destroyed.
+  // Watches R14 of the workspace at `workspace` against `limit` in `c`:
+  // takes over its watch, or with a machine its bus and page table, until
+  // it is destroyed.
   StackGuard(Cpu& c, uint16_t limit, uint16_t workspace = PROGRAM_WORKSPACE);
   ~StackGuard() override;
   StackGuard(const StackGuard&) = delete;
@@ -33,7 +35,10 @@ class StackGuard : public Bus {
   Stop below_floor(Cpu& c) override;
   Stop cycle_limit_reached(Cpu& c) override;
   // The instruction that took the stack pointer below the limit.
-  uint16_t tripped_at() const { return tripped_at_; }
+  uint16_t tripped_at() const {
+    if (inner_) return tripped_at_;
+    return cpu_.watch_tripped ? cpu_.at : 0;
+  }
 
  private:
   void check(Cpu& c, uint16_t addr, uint16_t before);

@@ -61,11 +61,7 @@ MAIN
        BL      *12
        DATA    LENGTH
        INCT    14
-       MOV     8, 9
-       CLR     8
-       A       8, 8
-       MOV     @WORDS(8), 8
-       A       9, 8
+       A       @WORDS, 8
        B       *13
 C$10   BYTE    97,98,99,0
        EVEN

@@ -12,7 +12,6 @@ SUM
        AI      14, -6
        CLR     8
        MOV     8, 6
-       CLR     8
        MOV     8, 7
 C$5
        C       7, @8(14)
@@ -22,7 +21,6 @@ C$3
        INC     7
        JMP     C$5
 C$6
-       MOV     6, 8
        A       7, 8
        MOV     8, 6
        JMP     C$3
@@ -33,7 +31,7 @@ C$4
        MOV     6, 8
        BL      15
        MOV     7, @6(14)
-       MOV     6, @4(14)
+       MOV     8, @4(14)
        BL      *12
        DATA    SET
        MOV     @4(14), 6

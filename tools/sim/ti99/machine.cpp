@@ -80,7 +80,7 @@ void Machine::pause_at_frame(uint64_t frames) {
 }
 
 void Machine::update_limit() {
-  cpu_.cycle_limit = exhausted_ || marked_ ? 0 : pause_cycles_ ? pause_cycles_ : UINT64_MAX;
+  cpu_.set_cycle_limit(exhausted_ || marked_ ? 0 : pause_cycles_ ? pause_cycles_ : UINT64_MAX);
 }
 
 Stop Machine::run(uint64_t max_steps) {

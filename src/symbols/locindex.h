@@ -1,0 +1,68 @@
+// A side index of the local symbol table. The table is a list filled in
+// order, searched from its first entry; the index finds a name by a hash of
+// the whole name instead of walking the list. The table keeps its layout:
+// the index only holds entry offsets, and a found entry is checked against
+// the table, so an entry given up (its offset no longer below the table's
+// free slot) or written over is never taken for the name.
+#pragma once
+#include <cstdint>
+
+#include "common/chars.h"
+#include "common/limits.h"
+
+namespace mz7 {
+
+class LocalIndex {
+ public:
+  // A name as the index looks it up: its length, 0 unless the name is one
+  // to six letters, digits or underscores, and its hash.
+  struct Key {
+    int n = 0;
+    unsigned home = 0;
+  };
+  static Key key(const char* name) {
+    Key k;
+    unsigned h = 0;
+    int n = 0;
+    for (; n <= NAMEMAX && chars::is(static_cast<unsigned char>(name[n]), chars::NAME); ++n)
+      h = h * 31 + static_cast<unsigned char>(name[n]);
+    if (n <= NAMEMAX && name[n] == 0) k.n = n;
+    k.home = slot(h);
+    return k;
+  }
+
+  // The entry named name, of key k (k.n > 0), among the entries of table
+  // below offset end; 0 when there is none.
+  int16_t find(const char* name, Key k, const unsigned char* table, int16_t end) const {
+    for (unsigned i = k.home;; i = (i + 1) & (SIZE - 1)) {
+      int16_t e = entries_[i];
+      if (e == 0) return 0;
+      if (e < end && same_name(table + e, name, k.n)) return e;
+    }
+  }
+  // Records the entry just written at offset entry of table.
+  void add(const unsigned char* table, int16_t entry);
+  // Indexes the entries of table below offset end afresh, after entries
+  // were given up or moved.
+  void rebuild(const unsigned char* table, int16_t end);
+
+ private:
+  static constexpr int SIZE = 64;  // a power of two, over the table's 39 entries
+  // Given-up entries stay in the index until a rebuild; one is done before
+  // the index fills past this, so that a probe always meets an empty slot.
+  static constexpr int FULL = SIZE * 3 / 4;
+  static_assert(NUMLOCS - 1 < FULL, "every entry of the table fits");
+  static unsigned slot(unsigned h) { return (h ^ (h >> 6)) & (SIZE - 1); }
+  // The entry's name ends with a NUL, so n + 1 bytes compare the whole.
+  static bool same_name(const unsigned char* entry, const char* name, int n) {
+    for (int k = 0; k < n; ++k)
+      if (entry[k] != static_cast<unsigned char>(name[k])) return false;
+    return entry[n] == 0;
+  }
+  void insert(const unsigned char* table, int16_t entry);
+
+  int16_t entries_[SIZE] = {};  // entry offsets; 0 is no entry
+  int used_ = 0;
+};
+
+}  // namespace mz7
