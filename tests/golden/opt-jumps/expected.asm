@@ -8,7 +8,6 @@ K      BSS     2
 MAIN
        CLR     @K
        JMP     C$4
-       MOV     @K, 8
        CI      8, 3
        JEQ     C$3
        MOV     @N, 8
@@ -18,13 +17,12 @@ MAIN
 C$4
        MOV     @K, 8
        CI      8, 5
-       JLT     $ - 34
+       JLT     $ - 30
 C$3
 C$9
        DEC     @N
        MOV     @N, 8
        CI      8, 2
        JGT     C$9
-       MOV     @N, 8
        B       *13
        END

@@ -10,15 +10,14 @@ MAIN
        DECT    14
        CLR     7
        JMP     C$4
-       MOV     7, 9
-       A       9, 9
-       MOV     7, @R(9)
+       MOV     7, 8
+       A       8, 8
+       MOV     7, @R(8)
        INC     7
 C$4
        CI      7, 10
        JLT     $ - 14
        JMP     C$6
-       MOV     @N, 8
        A       8, 8
        MOV     @R(8), 8
        CI      8, 7
@@ -27,7 +26,7 @@ C$4
 C$6
        MOV     @N, 8
        CI      8, 5
-       JLT     $ - 28
+       JLT     $ - 24
 C$7
        MOV     @N, 8
        CI      8, 3
