@@ -115,8 +115,9 @@ void Compiler::jump(int16_t label) {
   instr("B", "@");
   printlabel(label);
   if (opt.atext == 1) {
-    while (wr.outcol < 32) tab();
-    ot("*   Jump To ");
+    // Laid out as any instruction's comment, with the label after it.
+    constexpr fields::Comment text = "*   Jump To ";
+    if (!fields::put_comment(host.block, wr.output, wr.outcol, text.text)) comment_field(text);
     printlabel(label);
   }
   newline();
