@@ -19,37 +19,9 @@
 # It ends with the target met or missed. bench/run.sh runs it at its end.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
-runs=30
-build=""
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --runs) runs=$2; shift 2 ;;
-    --quick) runs=5; shift ;;
-    --build) build=$(realpath "$2"); shift 2 ;;
-    -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
-    *) echo "sim.sh: unknown argument '$1'" >&2; exit 2 ;;
-  esac
-done
-command -v valgrind >/dev/null || { echo "sim.sh: valgrind is needed (bench/run.sh installs it)" >&2; exit 2; }
-
-if [ -z "$build" ]; then
-  build="$root/build-bench/build"
-  mkdir -p "$build"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMZ7_TESTS=OFF >/dev/null
-  cmake --build "$build" --target mz7 mz7-as mz7-sim mz7run -j2 >/dev/null
-fi
-mz7="$build/mz7"
-as="$build/tools/asm/mz7-as"
-sim="$build/tools/sim/mz7-sim"
-mz7run="$build/tools/run/mz7run"
-
-base=${BENCH_TMP:-/dev/shm}
-[ -d "$base" ] && [ -w "$base" ] || base=$build
-tmp=$(mktemp -d "$base/mz7-simbench.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-cd "$tmp"
+bench_name=sim.sh
+bench_targets=(mz7 mz7-as mz7-sim mz7run)
+. "$(dirname "$0")/sim-common.sh"
 
 # The run-time library, the start-up module first and the stack limit last.
 mkdir runtime

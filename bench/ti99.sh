@@ -12,44 +12,20 @@
 # machine, net of its own empty program (starting the process, loading, the
 # library's start and end on the machine):
 #   - simulated instructions per second: the instructions a run executes
-#     (mz7-sim --stats) over its median wall time, all six images timed in
+#     (mz7-sim --stats) over its median wall time, all nine images timed in
 #     turn, round after round (bench/timeit.py);
 #   - host instructions per simulated instruction (valgrind's callgrind), a
 #     figure that does not depend on the machine's load.
-# The target: the TI-99/4A runs at no less than two thirds of the bare
-# machine's simulated instructions per second on both programs.
+# The bare image runs a third way too, under a stack limit it never reaches
+# (the watch that mz7run always sets). The targets: the TI-99/4A runs at no
+# less than two thirds of the bare machine's simulated instructions per
+# second on both programs, and does at most 1.3 times its host instructions
+# per simulated instruction; under the stack limit, at most 1.05 times.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
-runs=30
-build=""
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --runs) runs=$2; shift 2 ;;
-    --quick) runs=5; shift ;;
-    --build) build=$(realpath "$2"); shift 2 ;;
-    -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
-    *) echo "ti99.sh: unknown argument '$1'" >&2; exit 2 ;;
-  esac
-done
-command -v valgrind >/dev/null || { echo "ti99.sh: valgrind is needed (bench/run.sh installs it)" >&2; exit 2; }
-
-if [ -z "$build" ]; then
-  build="$root/build-bench/build"
-  mkdir -p "$build"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMZ7_TESTS=OFF >/dev/null
-  cmake --build "$build" --target mz7 mz7-as mz7-sim -j2 >/dev/null
-fi
-mz7="$build/mz7"
-as="$build/tools/asm/mz7-as"
-sim="$build/tools/sim/mz7-sim"
-
-base=${BENCH_TMP:-/dev/shm}
-[ -d "$base" ] && [ -w "$base" ] || base=$build
-tmp=$(mktemp -d "$base/mz7-ti99bench.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-cd "$tmp"
+bench_name=ti99.sh
+bench_targets=(mz7 mz7-as mz7-sim)
+. "$(dirname "$0")/sim-common.sh"
 
 rt="$root/runtime"
 bare_lib=("$rt/crt.asm" "$rt/calls.asm" "$rt/arith.asm" "$rt/compare.asm" "$rt/switch.asm" "$rt/stdio.asm")
@@ -67,7 +43,8 @@ for p in empty fib sieve; do
   "$sim" $p.bare.img || { echo "ti99.sh: $p does not exit with status 0 on the bare machine" >&2; exit 1; }
   printf 'x' | "$sim" --machine ti99 $p.ti99.img >/dev/null ||
     { echo "ti99.sh: $p does not exit with status 0 on the TI-99/4A" >&2; exit 1; }
-  names+=($p.bare $p.ti99)
+  cp $p.bare.img $p.guard.img  # the bare image under a stack limit that it never reaches
+  names+=($p.bare $p.guard $p.ti99)
 done
 
 # The machine's library waits for a key after the program ends: one key.
@@ -75,6 +52,7 @@ printf 'x' >key.txt
 run_cmd() {  # NAME: the command that runs it
   case "$1" in
     *.ti99) echo "$sim --machine ti99 $1.img" ;;
+    *.guard) echo "$sim --stack-limit 4096 $1.img" ;;
     *) echo "$sim $1.img" ;;
   esac
 }
@@ -117,15 +95,23 @@ print("| program | machine | simulated instructions | simulated instructions per
       "| host instructions per simulated instruction |")
 print("|---|---|---:|---:|---:|")
 worst = None
+host = {"ti99": 0, "guard": 0}  # the worst host instructions per simulated one over bare's
 for name in ("fib", "sieve"):
     bare = figures(name, "bare")
+    guard = figures(name, "guard")
     ti99 = figures(name, "ti99")
-    for machine, f in (("bare", bare), ("ti99", ti99)):
+    for machine, f in (("bare", bare), ("bare, stack limit", guard), ("ti99", ti99)):
         print("| %s | %s | %d | %.1f M | %.1f |" % (name, machine, f[0], f[1] / 1e6, f[2]))
     ratio = ti99[1] / bare[1]
     worst = ratio if worst is None else min(worst, ratio)
+    host["ti99"] = max(host["ti99"], ti99[2] / bare[2])
+    host["guard"] = max(host["guard"], guard[2] / bare[2])
 print()
-print("Target:")
-print("  %-55s %-8s %s" % ("TI-99/4A at least 2/3 of the bare instructions per second",
+print("Targets:")
+print("  %-62s %-8s %s" % ("TI-99/4A at least 2/3 of the bare instructions per second",
                            "%.2f" % worst, "met" if worst >= 2 / 3 else "MISSED"))
+print("  %-62s %-8s %s" % ("TI-99/4A at most 1.3 x bare's host instructions per instruction",
+                           "%.2f" % host["ti99"], "met" if host["ti99"] <= 1.3 else "MISSED"))
+print("  %-62s %-8s %s" % ("under a stack limit at most 1.05 x bare's host instructions",
+                           "%.2f" % host["guard"], "met" if host["guard"] <= 1.05 else "MISSED"))
 PY

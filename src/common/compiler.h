@@ -103,6 +103,10 @@ class Compiler {
                    int piece_col = 0) const;
   Place place_at(int pos) const;
   Place place_here() const;
+  int pos_here() const;
+  void mark_at(int pos, PlaceMark& m) const;
+  void mark_here(PlaceMark& m) const;
+  Place place_of(const PlaceMark& m) const;
   Place place_of_missing() const;
   int prev_end() const;
   std::vector<std::pair<std::string, int>> include_chain(int depth) const;
@@ -263,9 +267,10 @@ class Compiler {
     return opt.rtext == 1 ? with_r : bare;
   }
   // Ends an instruction line, with its comment at column 40 when asked
-  // for; inline, as it ends most lines and the comment is rarely asked for.
-  void endcomment(fields::Comment text) {
-    if (opt.atext == 1) comment_field(text);
+  // for; inline, as it ends most lines, and the comment's text is a
+  // literal whose length is then known when compiled.
+  [[gnu::always_inline]] void endcomment(fields::Comment text) {
+    if (opt.atext == 1 && !fields::put_comment(host.block, wr.output, wr.outcol, text.text)) comment_field(text);
     newline();
   }
   void comment_field(fields::Comment text);

@@ -53,6 +53,27 @@ struct Place {
   std::vector<std::pair<std::string, int>> included_from;  // innermost first
 };
 
+// What a Place is worked out from, kept as copies: taken cheaply where a
+// place may be needed later (every declaration), and made into the Place
+// only when a message shows it.
+struct PlaceMark {
+  struct Site {
+    char file[FNAMESIZE] = {};
+    int16_t line = 0;
+  };
+  char file[FNAMESIZE] = {};
+  int line = 0;
+  unsigned char raw[LINESIZE] = {};  // the original line
+  // The byte offset in raw: `target` itself when direct, otherwise the
+  // raw offset of preprocessed position target, found from from_raw and
+  // from_out on (diag::raw_offset).
+  bool direct = false;
+  int16_t target = 0, from_raw = 0, from_out = 0;
+  int depth = 0;
+  int piece_col = 0;
+  Site sites[NUNITS];  // the include chain, the first `depth` of them
+};
+
 struct DiagState {
   // When a comment ran over several raw lines, the first one (the rest of
   // the preprocessed line comes from the last one, kept in sc.back) and
@@ -84,10 +105,7 @@ struct DiagState {
   char prev_file[FNAMESIZE] = {};
 
   // The #include line that opened the file of each depth.
-  struct Site {
-    char file[FNAMESIZE] = {};
-    int16_t line = 0;
-  };
+  using Site = PlaceMark::Site;
   Site sites[NUNITS];
 
   std::string detail;        // added to the next batch message: "BAD FILENAME: ..."
@@ -101,9 +119,14 @@ struct DiagState {
   };
   std::unordered_map<std::string, Word> long_words;
   std::set<std::string> six_warned;
-  // Where each global and local was declared, by its table entry.
-  std::map<int16_t, Word> declared_glb;
-  std::map<int16_t, Word> declared_loc;
+  // Where each global and local was declared, by its table entry, with
+  // its name as the table holds it.
+  struct Declared {
+    PlaceMark where;
+    char name[NAMESIZE] = {};
+  };
+  std::map<int16_t, Declared> declared_glb;
+  std::map<int16_t, Declared> declared_loc;
   // The first call of each function not known when called.
   std::map<int16_t, Place> first_call;
 

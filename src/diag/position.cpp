@@ -98,15 +98,54 @@ Place Compiler::place_at(int pos) const {
                     dg.piece_col);
 }
 
-// The place of the character before the cursor: the last one taken, as
-// the output's error blocks show it.
+// The position of the character before the cursor: the last one taken,
+// as the output's error blocks show it.
 // At a token's start after blanks, the place is that token.
-Place Compiler::place_here() const {
+int Compiler::pos_here() const {
   int pos = sc.lptr;
   if (pos > 0 && !(pos < LINESIZE && white(sc.line[pos - 1]) && sc.line[pos] > ' ')) pos--;
   // Within a word: at its first character, as the word may be cut short.
   while (pos > 0 && pos < LINESIZE && alnum(sc.line[pos]) && alnum(sc.line[pos - 1])) pos--;
-  return place_at(pos);
+  return pos;
+}
+
+Place Compiler::place_here() const { return place_at(pos_here()); }
+
+// What place_at(pos) is worked out from, the same choices made, for
+// place_of to finish when the place is wanted.
+void Compiler::mark_at(int pos, PlaceMark& m) const {
+  auto take = [&](const char* file, int line, const unsigned char* raw, int depth, int piece_col) {
+    memcpy(m.file, file, FNAMESIZE);
+    m.line = line;
+    memcpy(m.raw, raw, LINESIZE);
+    m.depth = depth;
+    m.piece_col = piece_col;
+    for (int d = 0; d < depth && d < NUNITS; ++d) m.sites[d] = dg.sites[d];
+  };
+  m.target = static_cast<int16_t>(pos);
+  m.from_raw = m.from_out = 0;
+  m.direct = false;
+  if (sc.pmode == 1 || dg.in_keep || sc.cmode != 1) {
+    take(sc.raw_file, sc.raw_lineno, sc.line, sc.incdepth, sc.raw_piece_col);
+    m.direct = true;
+  } else if (dg.split && pos >= dg.split_out) {
+    take(sc.cur_file, dg.last_lineno, sc.back, dg.depth, dg.piece_col);
+    m.from_raw = dg.split_raw;
+    m.from_out = dg.split_out;
+  } else if (dg.split) {
+    take(sc.cur_file, sc.cur_lineno, dg.first_raw, dg.depth, 0);
+  } else {
+    take(sc.cur_file, sc.cur_lineno, sc.back, dg.depth, dg.piece_col);
+  }
+}
+
+void Compiler::mark_here(PlaceMark& m) const { mark_at(pos_here(), m); }
+
+Place Compiler::place_of(const PlaceMark& m) const {
+  int index = m.direct ? m.target : diag::raw_offset(m.raw, m.from_raw, m.from_out, m.target);
+  Place p = make_place(m.file, m.line, m.raw, index, 0, m.piece_col);
+  for (int d = m.depth - 1; d >= 0 && d < NUNITS; --d) p.included_from.emplace_back(m.sites[d].file, m.sites[d].line);
+  return p;
 }
 
 // Where a missing token belongs: just after the text of the previous line

@@ -84,27 +84,33 @@ void Compiler::note_long_word(int start, int end) {
 }
 
 // Where a name was declared, for the note of a later "ALREADY IN USE".
+// Only what the place is worked out from is kept: few declarations are
+// ever referred back to.
 void Compiler::note_declared(int16_t entry, int16_t table) {
   if (!opt.batch) return;
-  Place p = dg.name_serial == dg.serial ? place_at(dg.name_pos) : place_here();
-  DiagState::Word w{word_at(p), p};
-  if (w.name.empty()) w.name = reinterpret_cast<const char*>(symp(entry, table));
-  (table == GLOBAL_TAB ? dg.declared_glb : dg.declared_loc)[entry] = std::move(w);
+  DiagState::Declared& d = (table == GLOBAL_TAB ? dg.declared_glb : dg.declared_loc)[entry];
+  if (dg.name_serial == dg.serial) mark_at(dg.name_pos, d.where);
+  else mark_here(d.where);
+  memcpy(d.name, symp(entry, table), NAMEMAX);
+  d.name[NAMEMAX] = 0;
 }
 
 // The note after "ALREADY IN USE": where the name was declared first, and
 // when the two are written differently, that only six characters count.
 void Compiler::note_first_declaration(const char* name) {
   if (!opt.batch) return;
-  const DiagState::Word* first = nullptr;
+  const DiagState::Declared* first = nullptr;
   if (int16_t e = findloc(name); e && dg.declared_loc.count(e)) first = &dg.declared_loc[e];
   else if (int16_t g = findglb(name); g && dg.declared_glb.count(g)) first = &dg.declared_glb[g];
   if (!first) return;
+  Place where = place_of(first->where);
+  std::string first_name = word_at(where);
+  if (first_name.empty()) first_name = first->name;
   std::string now = dg.name_serial == dg.serial ? word_at(place_at(dg.name_pos)) : std::string(name);
-  std::string msg = quoted(first->name) + " was declared here";
-  if (!now.empty() && now != first->name)
+  std::string msg = quoted(first_name) + " was declared here";
+  if (!now.empty() && now != first_name)
     msg += "; names are significant to six characters, so " + quoted(now) + " is the same name";
-  batch_note(first->where, msg);
+  batch_note(where, msg);
 }
 
 // A call of a name not known as anything: the first one is kept, for the

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/compiler.h"
+#include "output/digits.h"
 
 namespace mz7 {
 
@@ -89,23 +90,42 @@ void Compiler::dumpsyms(const unsigned char* start, const unsigned char* end) {
 }
 
 // One row of a symbol listing; a function's row ends after its identity.
+// The row is formed in a buffer and written as one run.
 void Compiler::dumprow(const unsigned char* e, bool file) {
-  if (file) comment();
-  outstr("    ");
-  char name[NAMESIZE];
-  memcpy(name, e, NAMEMAX);
-  name[NAMEMAX] = 0;
-  outstr(name);
-  pad(9 - static_cast<int>(strlen(name)));
-  outstr(SymTypes[e[IDENT] < 8 ? e[IDENT] : 7]);
+  char row[80];
+  size_t n = 0;
+  auto add = [&](const char* s, size_t k) {
+    memcpy(row + n, s, k);
+    n += k;
+  };
+  auto blanks = [&](int k) {
+    for (; k > 0; --k) row[n++] = ' ';
+  };
+  if (file) row[n++] = '*';
+  add("    ", 4);
+  const char* name = reinterpret_cast<const char*>(e);
+  size_t len = strnlen(name, NAMEMAX);
+  add(name, len);
+  blanks(9 - static_cast<int>(len));
+  const char* type = SymTypes[e[IDENT] < 8 ? e[IDENT] : 7];
+  add(type, strlen(type));
   if (e[IDENT] != FUNCTION) {
-    outstr("   ");
-    outstr(VarTypes[e[TYPE] < 4 ? e[TYPE] : 3]);
-    outstr("   ");
-    pad(6 - outdec(getint(e + OFFSET)));
-    outstr("  ");
-    outhex(getint(e + SIZE));
+    add("   ", 3);
+    const char* var = VarTypes[e[TYPE] < 4 ? e[TYPE] : 3];
+    add(var, strlen(var));
+    add("   ", 3);
+    char num[16];
+    char* end = num + sizeof num;
+    int16_t offset = getint(e + OFFSET);
+    char* p = digits::decimal(end, offset);
+    add(p, static_cast<size_t>(end - p));
+    // The column is counted by digits, a minus sign standing out before it.
+    blanks(6 - static_cast<int>(end - p) + (offset < 0 && offset != INT16_MIN));
+    add("  ", 2);
+    p = digits::in_base<16>(end, static_cast<uint16_t>(getint(e + SIZE)));
+    add(p, static_cast<size_t>(end - p));
   }
+  outrun(row, n);
   newline();
 }
 

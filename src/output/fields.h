@@ -78,16 +78,24 @@ struct Comment {
   }
 };
 
-// Copies s to `to`, a word at a time where it has one.
-inline void copy_words(char* to, std::string_view s) {
-  const char* p = s.data();
-  size_t n = s.size();
-  if (n < 8) {
-    for (size_t i = 0; i < n; ++i) to[i] = p[i];
-    return;
-  }
-  for (size_t i = 0; i + 8 < n; i += 8) memcpy(to + i, p + i, 8);
-  memcpy(to + n - 8, p + n - 8, 8);
+// Writes an instruction's comment for `unit` at column col on an ordinary
+// line: blanks to the tab stop after column 32 (or after col, past it),
+// then the text; moves col on. False (and nothing written) when the line
+// is not an ordinary one or the block has no room. Inline where the text
+// is a literal, so that its length is known when compiled.
+[[gnu::always_inline]] inline bool put_comment(OutBlock& block, int16_t unit, int16_t& col,
+                                               std::string_view text) {
+  if (col <= 0 || col >= 900) return false;
+  char* to = block.room(unit, 40 + text.size());
+  if (!to) return false;
+  int from = col < 32 ? 32 : col;
+  int at = from + 8 - from % 8;                   // where the text begins
+  size_t blanks = static_cast<size_t>(at - col);  // 1 to 39
+  memcpy(to, "                                        ", 40);
+  memcpy(to + blanks, text.data(), text.size());
+  block.commit(blanks + text.size());
+  col = static_cast<int16_t>(at + static_cast<int>(text.size()));
+  return true;
 }
 
 // Writes tab, a, tab, b for `unit` at column col on an ordinary line when

@@ -1,10 +1,10 @@
 // The assembly text writer: characters, fields at tab stops, numbers, names
 // in the assembler's symbol form, comment lines and internal labels. Every
 // character of the output passes through outbyte, which keeps the column.
-#include <array>
 #include <cstring>
 
 #include "common/compiler.h"
+#include "output/digits.h"
 #include "output/fields.h"
 
 namespace mz7 {
@@ -109,18 +109,7 @@ void Compiler::tab() {
 // ordinary line it is stored at once, as the instruction's fields are.
 void Compiler::comment_field(fields::Comment comment) {
   std::string_view text = comment.text;
-  int16_t col = wr.outcol;
-  char* to = col > 0 && col < 900 ? host.block.room(wr.output, 40 + text.size()) : nullptr;
-  if (to) {
-    int from = col < 32 ? 32 : col;
-    int at = from + 8 - from % 8;  // where the text begins
-    size_t blanks = static_cast<size_t>(at - col);  // 1 to 39
-    memcpy(to, "                                        ", 40);
-    fields::copy_words(to + blanks, text);
-    host.block.commit(blanks + text.size());
-    wr.outcol = static_cast<int16_t>(at + static_cast<int>(text.size()));
-    return;
-  }
+  if (fields::put_comment(host.block, wr.output, wr.outcol, text)) return;
   while (wr.outcol < 32) tab();
   tab();
   outview(text);
@@ -146,56 +135,12 @@ void Compiler::outcom(const char* p) {
   newline();
 }
 
-namespace {
-// Writes the digits of v in the base at the end of buf (which has room
-// for 17), most significant first; returns where they begin.
-template <unsigned base>
-char* digits(char* end, uint16_t v) {
-  char* p = end;
-  do {
-    *--p = "0123456789ABCDEF"[v % base];
-    v = static_cast<uint16_t>(v / base);
-  } while (v);
-  return p;
-}
-
-
-// "00" to "99": decimal numbers are formed two digits at a time.
-constexpr std::array<char, 200> digit_pairs() {
-  std::array<char, 200> t{};
-  for (int i = 0; i < 100; ++i) {
-    t[2 * i] = static_cast<char>('0' + i / 10);
-    t[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return t;
-}
-constexpr std::array<char, 200> PAIRS = digit_pairs();
-
-// A number in decimal ending at end; returns where it begins. The most
-// negative value is written without its sign, as 32768.
-char* decimal(char* end, int16_t item) {
-  unsigned v = static_cast<uint16_t>(item < 0 ? -static_cast<int>(item) : item);
-  char* p = end;
-  for (; v >= 100; v /= 100) {
-    p -= 2;
-    memcpy(p, &PAIRS[2 * (v % 100)], 2);
-  }
-  if (v >= 10) {
-    p -= 2;
-    memcpy(p, &PAIRS[2 * v], 2);
-  } else {
-    *--p = static_cast<char>('0' + v);
-  }
-  if (item < 0 && item != INT16_MIN) *--p = '-';
-  return p;
-}
-}  // namespace
 
 // Numbers are formed in a small buffer and written as one run.
 int Compiler::outdec(int16_t item) {
   char buf[16] = {};
   char* end = buf + 8;  // the digits end here; 8 bytes from any start fit
-  char* p = decimal(end, item);
+  char* p = digits::decimal(end, item);
   outshort(p, static_cast<size_t>(end - p));
   return static_cast<int>(end - p) - (item < 0 && item != INT16_MIN);
 }
@@ -208,7 +153,7 @@ void Compiler::outdcl(int16_t item) {
 int Compiler::outhex(int16_t item) {
   char buf[16] = {};
   char* end = buf + 8;
-  char* p = digits<16>(end, static_cast<uint16_t>(item));
+  char* p = digits::in_base<16>(end, static_cast<uint16_t>(item));
   outshort(p, static_cast<size_t>(end - p));
   return static_cast<int>(end - p);
 }
@@ -252,7 +197,7 @@ void Compiler::labels_exhausted() {
 void Compiler::printlabel(int16_t label) {
   char buf[16] = {};
   char* end = buf + 10;
-  char* p = decimal(end, label);
+  char* p = digits::decimal(end, label);
   *--p = '$';
   *--p = 'C';
   outshort(p, static_cast<size_t>(end - p));

@@ -38,5 +38,24 @@ TEST(WaitStates, RegistersInTheExpansionPayToo) {
   EXPECT_EQ(m->cpu().cycles, 10 + 10 + 26 + 8 + (2 + 1 + 2 + 2) * wait_cycles);
 }
 
+// A context switch into a workspace in the expansion and back: the new
+// workspace's registers pay from the switch on, the scratchpad's again not.
+TEST(WaitStates, ContextSwitchesBetweenWorkspaces) {
+  auto m = boot(R"(
+        BLWP @VEC
+        INC  R1
+        BLWP @>0000
+VEC     DATA >B000,SUB
+SUB     INC  R1
+        RTWP
+)");
+  ASSERT_EQ(m->run(100), Stop::Exited);
+  // BLWP 26 + 8, fetches 2, vector 2, R13-R15 3; INC 10, fetch 1, R1 2;
+  // RTWP 14, fetch 1, R13-R15 3; INC 10, fetch 1; BLWP 26 + 8, fetches 2.
+  EXPECT_EQ(m->cpu().cycles, 34 + 10 + 14 + 10 + 34 + (7 + 3 + 4 + 1 + 2) * wait_cycles);
+  EXPECT_EQ(m->cpu().read_word(0xB002), 1);
+  EXPECT_EQ(m->cpu().read_word(gpl_workspace + 2), 1);
+}
+
 }  // namespace
 }  // namespace mz7::sim::ti99::test

@@ -12,12 +12,13 @@ namespace mz7::sim::detail {
 // when the vector's PC word is one of those registers.
 template <Memory Mem>
 void context_switch(Cpu& c, uint16_t new_wp, uint16_t pc_vector, const uint16_t* r11) {
+  constexpr Memory New = any_workspace(Mem);
   uint16_t old_wp = c.wp, old_pc = c.pc, old_st = status(c);
   set_wp<Mem>(c, new_wp);
-  if (r11) wr_reg<Mem>(c, reg_addr(c, 11), *r11);
-  wr_reg<Mem>(c, reg_addr(c, 13), old_wp);
-  wr_reg<Mem>(c, reg_addr(c, 14), old_pc);
-  wr_reg<Mem>(c, reg_addr(c, 15), old_st);
+  if (r11) wr_reg<New>(c, reg_addr(c, 11), *r11);
+  wr_reg<New>(c, reg_addr(c, 13), old_wp);
+  wr_reg<New>(c, reg_addr(c, 14), old_pc);
+  wr_reg<New>(c, reg_addr(c, 15), old_st);
   c.pc = uint16_t(rd16<Mem>(c, pc_vector) & 0xFFFE);
 }
 
@@ -57,8 +58,10 @@ Stop trap(Cpu& c, Host& host, uint16_t at) {
 template void context_switch<Memory::Plain>(Cpu&, uint16_t, uint16_t, const uint16_t*);
 template void context_switch<Memory::Watched>(Cpu&, uint16_t, uint16_t, const uint16_t*);
 template void context_switch<Memory::Machine>(Cpu&, uint16_t, uint16_t, const uint16_t*);
+template void context_switch<Memory::MachinePlainWs>(Cpu&, uint16_t, uint16_t, const uint16_t*);
 template Stop trap<Memory::Plain>(Cpu&, Host&, uint16_t);
 template Stop trap<Memory::Watched>(Cpu&, Host&, uint16_t);
 template Stop trap<Memory::Machine>(Cpu&, Host&, uint16_t);
+template Stop trap<Memory::MachinePlainWs>(Cpu&, Host&, uint16_t);
 
 }  // namespace mz7::sim::detail

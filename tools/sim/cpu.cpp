@@ -56,14 +56,16 @@ constexpr Stop BELOW_FLOOR = static_cast<Stop>(-3);
 // a vector or the address space's wrap past >FFFF).
 template <bool Traced>
 [[gnu::always_inline]] inline Stop next_machine(Cpu& c, Host& host, const Handler* handlers, uint16_t at) {
-  unsigned page = at >> 8;
+  unsigned page = page_of(at);
   uint16_t op;
   if (c.page_fetch_slow[page]) [[unlikely]] {
     if (at < c.exec_floor) return BELOW_FLOOR;
     op = rd16<Memory::Machine>(c, at);
   } else {
     c.cycles += c.page_wait[page];
-    op = peek16(c, at);
+    uint16_t w;  // at is even
+    std::memcpy(&w, &c.mem[at], sizeof w);
+    op = big_endian(w);
   }
   return run_opcode<Memory::Machine, Traced>(c, host, handlers, at, op);
 }
@@ -193,6 +195,26 @@ void note_fetch_pages(Cpu& c) {
     c.page_fetch_slow[page] = (c.page_io[page] & IO_READ) || (page << 8) < c.exec_floor;
 }
 
+// A block of n (at least 1) instructions on a machine, to its end or to
+// the first that does something else than go on to the next: how it
+// ended, how many did not run, and the address of the last that did. Kept
+// apart, so that the loop has the host's registers to itself.
+struct Block {
+  Stop stop;
+  uint64_t left;
+  uint16_t at;
+};
+template <bool Traced>
+[[gnu::noinline]] Block run_block(Cpu& c, Host& host, const Handler* handlers, uint64_t n) {
+  Stop s;
+  uint16_t at;
+  do {
+    at = c.pc;
+    s = next_machine<Traced>(c, host, handlers, at);
+  } while (--n != 0 && s == Stop::Running);
+  return {s, n, at};
+}
+
 // The same on a machine around the processor. Before each instruction the
 // bus is asked when the processor goes below its floor, and after each
 // when the cycle limit has come. The instructions run in blocks too short
@@ -201,7 +223,10 @@ void note_fetch_pages(Cpu& c) {
 // ends the block there.
 template <bool Traced>
 [[gnu::noinline]] Stop run_machine(Cpu& c, Host& host, uint64_t max_steps) {
-  const Handler* handlers = handler_table<Memory::Machine>();
+  // The handlers for a workspace in plain pages, and for one anywhere: a
+  // change of WP is an event, so that each block runs with one set.
+  const Handler* const plain_ws = handler_table<Memory::MachinePlainWs>();
+  const Handler* const any_ws = handler_table<Memory::Machine>();
   even_pc(c);
   note_workspace(c);  // WP and the page tables may have been set from outside
   note_fetch_pages(c);
@@ -212,6 +237,7 @@ template <bool Traced>
   while (left != 0) {
     Stop s;
     uint16_t at;
+    const Handler* handlers = c.workspace_plain ? plain_ws : any_ws;
     if (c.x_pending) {
       --left;
       at = c.x_at;
@@ -219,12 +245,10 @@ template <bool Traced>
     } else {
       uint64_t room = c.cycle_limit > c.cycles ? (c.cycle_limit - c.cycles) / bound : 0;
       uint64_t n = std::min(left, std::max<uint64_t>(room, 1));
-      left -= n;
-      do {
-        at = c.pc;
-        s = next_machine<Traced>(c, host, handlers, at);
-      } while (--n != 0 && s == Stop::Running);
-      left += n;  // those of the block that did not run
+      Block b = run_block<Traced>(c, host, handlers, n);
+      s = b.stop;
+      at = b.at;
+      left -= n - b.left;  // those of the block that ran
       if (s == BELOW_FLOOR) [[unlikely]] {
         ++left;  // nor did this one
         return c.bus->below_floor(c);

@@ -83,7 +83,8 @@ Stop stcr(Cpu& c, Host&, uint16_t op, uint16_t) {
 #define MZ7_CRU_HANDLER(name)                                               \
   template Stop name<Memory::Plain>(Cpu&, Host&, uint16_t, uint16_t); \
   template Stop name<Memory::Watched>(Cpu&, Host&, uint16_t, uint16_t); \
-  template Stop name<Memory::Machine>(Cpu&, Host&, uint16_t, uint16_t);
+  template Stop name<Memory::Machine>(Cpu&, Host&, uint16_t, uint16_t); \
+  template Stop name<Memory::MachinePlainWs>(Cpu&, Host&, uint16_t, uint16_t);
 MZ7_CRU_HANDLER(sbo)
 MZ7_CRU_HANDLER(sbz)
 MZ7_CRU_HANDLER(tb)

@@ -3,6 +3,7 @@
 // the register's high byte (the byte at WP+2n); at an odd address in memory
 // it is the low byte of that word.
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "exec.h"
@@ -49,8 +50,43 @@ inline bool operate(Cpu& c, U s, U d, U& r) {
 // and bits 5..4 (source mode), as Form = opcode bits 15..10 << 2 | bits 5..4.
 // The source's address is formed and its operand read before the
 // destination's address, as the processor does.
+// The same on a machine with the workspace in plain pages, without a call
+// (see redo).
+template <unsigned Form>
+Stop dual_straight(Cpu& c, Host& host, uint16_t op, uint16_t at) {
+  constexpr unsigned kind = Form >> 5, dmode = (Form >> 2) & 3, smode = Form & 3;
+  constexpr bool byte = Form & 0x10;
+  constexpr uint8_t dest_io = kind == C ? IO_READ : IO_READ | IO_WRITE;
+  constexpr Memory P = Memory::Probed;
+  const uint16_t pc = c.pc;
+  const uint64_t cycles = c.cycles;
+  c.cycles += timing::dual + address_cycles(smode, byte) + address_cycles(dmode, byte);
+  unsigned rs = source_reg(op), rd = dest_reg(op);
+  uint32_t sa = fast_address<smode, byte>(c, rs);
+  if (sa == TO_BUS || !straight<smode>(c, uint16_t(sa), IO_READ)) [[unlikely]] {
+    if (sa != TO_BUS) undo_address<smode>(c, rs, uint16_t(sa));
+    return redo(c, host, op, at, pc, cycles);
+  }
+  using U = std::conditional_t<byte, uint8_t, uint16_t>;
+  U s = byte ? U(rd_operand8<P, smode>(c, uint16_t(sa))) : U(rd_operand<P, smode>(c, uint16_t(sa)));
+  uint32_t da = fast_address<dmode, byte>(c, rd);
+  if (da == TO_BUS || !straight<dmode>(c, uint16_t(da), dest_io)) [[unlikely]] {
+    if (da != TO_BUS) undo_address<dmode>(c, rd, uint16_t(da));
+    undo_address<smode>(c, rs, uint16_t(sa));
+    return redo(c, host, op, at, pc, cycles);
+  }
+  U d = byte ? U(rd_operand8<P, dmode>(c, uint16_t(da))) : U(rd_operand<P, dmode>(c, uint16_t(da)));
+  U r = 0;
+  if (operate<kind, U>(c, s, d, r)) {
+    if constexpr (byte) wr_operand8<P, dmode>(c, uint16_t(da), r);
+    else wr_operand<P, dmode>(c, uint16_t(da), r);
+  }
+  return proceed<P>(c);
+}
+
 template <Memory Mem, unsigned Form>
-Stop dual(Cpu& c, Host&, uint16_t op, uint16_t) {
+Stop dual(Cpu& c, Host& host, uint16_t op, uint16_t at) {
+  if constexpr (Mem == Memory::MachinePlainWs) return dual_straight<Form>(c, host, op, at);
   constexpr unsigned kind = Form >> 5, dmode = (Form >> 2) & 3, smode = Form & 3;
   constexpr bool byte = Form & 0x10;
   c.cycles += timing::dual + address_cycles(smode, byte) + address_cycles(dmode, byte);
@@ -88,5 +124,6 @@ Handler decode_dual(uint16_t op) {
 template Handler decode_dual<Memory::Plain>(uint16_t);
 template Handler decode_dual<Memory::Watched>(uint16_t);
 template Handler decode_dual<Memory::Machine>(uint16_t);
+template Handler decode_dual<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -106,5 +106,6 @@ Handler decode_dual_register(uint16_t op) {
 template Handler decode_dual_register<Memory::Plain>(uint16_t);
 template Handler decode_dual_register<Memory::Watched>(uint16_t);
 template Handler decode_dual_register<Memory::Machine>(uint16_t);
+template Handler decode_dual_register<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

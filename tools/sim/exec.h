@@ -30,7 +30,16 @@ enum class Memory {
             // names (Cpu::bus not set, a watch set)
   Machine,  // each access adds its page's wait states, and the pages that
             // the machine marks slow go to its bus (Cpu::bus set)
+  MachinePlainWs,  // the same with the workspace in plain pages
+                   // (Cpu::workspace_plain): its registers straight
+  Probed,   // inside a MachinePlainWs handler, after it has looked at the
+            // pages: the wait states and the array, never the bus
 };
+// Machine or MachinePlainWs.
+constexpr bool on_machine(Memory m) { return m == Memory::Machine || m == Memory::MachinePlainWs; }
+// The memory for the registers of a workspace just switched to: one that
+// may not be plain.
+constexpr Memory any_workspace(Memory m) { return m == Memory::MachinePlainWs ? Memory::Machine : m; }
 
 // A word is stored high byte first; it is moved as one host word, turned
 // round on a little-endian host.
@@ -38,6 +47,9 @@ inline uint16_t big_endian(uint16_t w) {
   if constexpr (std::endian::native == std::endian::little) return uint16_t(w << 8 | w >> 8);
   return w;
 }
+// The 256-byte page of an address, shifted as a 32-bit word (the
+// compiler would otherwise shift 16 bits and widen them again).
+[[gnu::always_inline]] inline unsigned page_of(uint16_t addr) { return uint32_t(addr) >> 8; }
 // The word in the array, without devices or wait states.
 [[gnu::always_inline]] inline uint16_t peek16(const Cpu& c, uint16_t addr) {
   uint16_t w;
@@ -70,8 +82,9 @@ inline bool watched(const Cpu& c, uint16_t addr) { return (addr & 0xFFFE) == c.w
 
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t rd16(Cpu& c, uint16_t addr) {
-  if constexpr (Mem == Memory::Machine) {
-    unsigned page = addr >> 8;
+  if constexpr (Mem == Memory::Probed) c.cycles += c.page_wait[page_of(addr)];
+  if constexpr (on_machine(Mem)) {
+    unsigned page = page_of(addr);
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_word(c, addr);
   }
@@ -79,8 +92,9 @@ template <Memory Mem>
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr16(Cpu& c, uint16_t addr, uint16_t v) {
-  if constexpr (Mem == Memory::Machine) {
-    unsigned page = addr >> 8;
+  if constexpr (Mem == Memory::Probed) c.cycles += c.page_wait[page_of(addr)];
+  if constexpr (on_machine(Mem)) {
+    unsigned page = page_of(addr);
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_word(c, addr, v);
   }
@@ -96,8 +110,9 @@ template <Memory Mem>
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint8_t rd8(Cpu& c, uint16_t addr) {
-  if constexpr (Mem == Memory::Machine) {
-    unsigned page = addr >> 8;
+  if constexpr (Mem == Memory::Probed) c.cycles += c.page_wait[page_of(addr)];
+  if constexpr (on_machine(Mem)) {
+    unsigned page = page_of(addr);
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_READ) [[unlikely]] return bus_read_byte(c, addr);
   }
@@ -105,8 +120,9 @@ template <Memory Mem>
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr8(Cpu& c, uint16_t addr, uint8_t v) {
-  if constexpr (Mem == Memory::Machine) {
-    unsigned page = addr >> 8;
+  if constexpr (Mem == Memory::Probed) c.cycles += c.page_wait[page_of(addr)];
+  if constexpr (on_machine(Mem)) {
+    unsigned page = page_of(addr);
     c.cycles += c.page_wait[page];
     if (c.page_io[page] & IO_WRITE) [[unlikely]] return bus_write_byte(c, addr, v);
   }
@@ -124,40 +140,50 @@ inline uint16_t reg_addr(const Cpu& c, unsigned n) { return uint16_t(c.wp + 2 * 
 
 // Workspace registers, at addresses from reg_addr: on a machine whose
 // workspace is in plain pages (Cpu::workspace_plain), straight to the
-// array, as rd16 and wr16 would reach them there.
+// array, as rd16 and wr16 would reach them there; with MachinePlainWs
+// without looking.
 inline bool page_plain(const Cpu& c, unsigned page) { return (c.page_wait[page] | c.page_io[page]) == 0; }
 inline void note_workspace(Cpu& c) {
   c.workspace_plain = page_plain(c, c.wp >> 8) && page_plain(c, uint16_t(c.wp + 31) >> 8);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t rd_reg(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::MachinePlainWs || Mem == Memory::Probed) return rd16<Memory::Plain>(c, ra);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return rd16<Memory::Plain>(c, ra);
   return rd16<Mem>(c, ra);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr_reg(Cpu& c, uint16_t ra, uint16_t v) {
+  if constexpr (Mem == Memory::MachinePlainWs || Mem == Memory::Probed) return wr16<Memory::Plain>(c, ra, v);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return wr16<Memory::Plain>(c, ra, v);
   wr16<Mem>(c, ra, v);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint8_t rd_reg8(Cpu& c, uint16_t ra) {
+  if constexpr (Mem == Memory::MachinePlainWs || Mem == Memory::Probed) return rd8<Memory::Plain>(c, ra);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return rd8<Memory::Plain>(c, ra);
   return rd8<Mem>(c, ra);
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline void wr_reg8(Cpu& c, uint16_t ra, uint8_t v) {
+  if constexpr (Mem == Memory::MachinePlainWs || Mem == Memory::Probed) return wr8<Memory::Plain>(c, ra, v);
   if constexpr (Mem == Memory::Machine)
     if (c.workspace_plain) return wr8<Memory::Plain>(c, ra, v);
   wr8<Mem>(c, ra, v);
 }
-// Workspace pointer changes: LWPI, RTWP and the context switches.
+// Workspace pointer changes: LWPI, RTWP and the context switches. On a
+// machine the change is an event, after which the run's loop takes the
+// handlers for the new workspace.
 template <Memory Mem>
 inline void set_wp(Cpu& c, uint16_t wp) {
   c.wp = uint16_t(wp & 0xFFFE);
-  if constexpr (Mem == Memory::Machine) note_workspace(c);
+  if constexpr (on_machine(Mem)) {
+    note_workspace(c);
+    c.event = Cpu::event_raised;
+  }
 }
 template <Memory Mem>
 [[gnu::always_inline]] inline uint16_t fetch(Cpu& c) {
@@ -165,6 +191,38 @@ template <Memory Mem>
   c.pc = uint16_t(a + 2);
   return rd16<Mem>(c, a);
 }
+
+// ---- the machine's handlers for a workspace in plain pages ----------------
+// The instructions that most programs run most are made without a call on
+// their way, so that they need no frame: before each access outside the
+// workspace they look at its page, and when the bus would take it they
+// put back what they changed (the PC, the cycles, an autoincremented
+// register) and hand the instruction to the handler that calls the bus
+// (redo). Looking at a page that the instruction then leaves alone is no
+// harm: the other handler does the same instruction.
+constexpr uint32_t TO_BUS = 0x10000;
+
+// Whether an access to a of the kinds io (IO_READ, IO_WRITE) can be made
+// straight; a register's always can.
+template <unsigned M>
+[[gnu::always_inline]] inline bool straight(const Cpu& c, uint16_t a, uint8_t io);
+// The next word of the instruction stream, or TO_BUS.
+[[gnu::always_inline]] inline uint32_t fast_fetch(Cpu& c) {
+  uint16_t a = uint16_t(c.pc & 0xFFFE);
+  if (c.page_io[page_of(a)] & IO_READ) [[unlikely]] return TO_BUS;
+  c.pc = uint16_t(a + 2);
+  return rd16<Memory::Probed>(c, a);
+}
+// The effective address of a general operand in mode M, as
+// operand_address forms it, or TO_BUS for a word from the bus.
+template <unsigned M, bool Byte>
+[[gnu::always_inline]] inline uint32_t fast_address(Cpu& c, unsigned r);
+// After fast_address: puts back the register that it autoincremented from a.
+template <unsigned M>
+[[gnu::always_inline]] inline void undo_address(Cpu& c, unsigned r, uint16_t a);
+// Runs the instruction with the handler that calls the bus, the PC and the
+// cycles put back as they were when the first handler began (handlers.cpp).
+[[gnu::noinline]] Stop redo(Cpu& c, Host& host, uint16_t op, uint16_t at, uint16_t pc, uint64_t cycles);
 
 // ---- handlers -------------------------------------------------------------
 // Runs one instruction whose opcode op has been fetched from at (X runs
@@ -234,6 +292,26 @@ template <Memory Mem, unsigned M, bool Byte>
     wr_reg<Mem>(c, ra, uint16_t(a + (Byte ? 1 : 2)));
     return a;
   }
+}
+
+template <unsigned M>
+[[gnu::always_inline]] inline bool straight(const Cpu& c, uint16_t a, uint8_t io) {
+  if constexpr (M == REGISTER) return true;
+  else return !(c.page_io[page_of(a)] & io);
+}
+template <unsigned M, bool Byte>
+[[gnu::always_inline]] inline uint32_t fast_address(Cpu& c, unsigned r) {
+  if constexpr (M == SYMBOLIC) {
+    uint32_t a = fast_fetch(c);
+    if (a == TO_BUS) [[unlikely]] return TO_BUS;
+    return r ? uint16_t(a + rd_reg<Memory::Probed>(c, reg_addr(c, r))) : a;
+  } else {
+    return operand_address<Memory::Probed, M, Byte>(c, r);
+  }
+}
+template <unsigned M>
+[[gnu::always_inline]] inline void undo_address(Cpu& c, unsigned r, uint16_t a) {
+  if constexpr (M == AUTOINC) wr_reg<Memory::Probed>(c, reg_addr(c, r), a);
 }
 
 // The operand at an address from operand_address in mode M: a register's

@@ -43,8 +43,15 @@ const Handler* handler_table() {
   return table.data();
 }
 
+Stop redo(Cpu& c, Host& host, uint16_t op, uint16_t at, uint16_t pc, uint64_t cycles) {
+  c.pc = pc;
+  c.cycles = cycles;
+  return handler_table<Memory::Machine>()[op](c, host, op, at);
+}
+
 template const Handler* handler_table<Memory::Plain>();
 template const Handler* handler_table<Memory::Watched>();
 template const Handler* handler_table<Memory::Machine>();
+template const Handler* handler_table<Memory::MachinePlainWs>();
 
 }  // namespace mz7::sim::detail

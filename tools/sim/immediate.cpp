@@ -59,6 +59,12 @@ inline void rtwp(Cpu& c) {
 
 template <Memory Mem, unsigned K>
 Stop immediate(Cpu& c, Host& host, uint16_t op, uint16_t at) {
+  // On a machine with the workspace in plain pages, LI AI ANDI ORI CI
+  // without a call (see redo): only their immediate word can be the bus's.
+  if constexpr (Mem == Memory::MachinePlainWs && K <= CI) {
+    if (c.page_io[(c.pc & 0xFFFE) >> 8] & IO_READ) [[unlikely]] return redo(c, host, op, at, c.pc, c.cycles);
+    return immediate<Memory::Probed, K>(c, host, op, at);
+  }
   c.cycles += cycles(K);
   uint16_t ra = reg_addr(c, source_reg(op));
   if constexpr (K <= CI) {
@@ -100,5 +106,6 @@ Handler decode_immediate(uint16_t op) {
 template Handler decode_immediate<Memory::Plain>(uint16_t);
 template Handler decode_immediate<Memory::Watched>(uint16_t);
 template Handler decode_immediate<Memory::Machine>(uint16_t);
+template Handler decode_immediate<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

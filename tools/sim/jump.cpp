@@ -70,5 +70,6 @@ Handler decode_jump_cru(uint16_t op) {
 template Handler decode_jump_cru<Memory::Plain>(uint16_t);
 template Handler decode_jump_cru<Memory::Watched>(uint16_t);
 template Handler decode_jump_cru<Memory::Machine>(uint16_t);
+template Handler decode_jump_cru<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

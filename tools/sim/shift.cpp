@@ -61,5 +61,6 @@ Handler decode_shift(uint16_t op) {
 template Handler decode_shift<Memory::Plain>(uint16_t);
 template Handler decode_shift<Memory::Watched>(uint16_t);
 template Handler decode_shift<Memory::Machine>(uint16_t);
+template Handler decode_shift<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

@@ -62,10 +62,46 @@ inline void modify(Cpu& c, uint16_t a) {
   }
 }
 
+// One form on a machine with the workspace in plain pages, but BLWP,
+// without a call (see redo).
+template <unsigned Form>
+Stop single_straight(Cpu& c, Host& host, uint16_t op, uint16_t at) {
+  constexpr unsigned kind = Form >> 2, mode = Form & 3;
+  constexpr Memory P = Memory::Probed;
+  const uint16_t pc = c.pc;
+  const uint64_t cycles0 = c.cycles;
+  c.cycles += address_cycles(mode, false) + cycles(kind);
+  unsigned r = source_reg(op);
+  uint32_t a = fast_address<mode, false>(c, r);
+  if (a == TO_BUS) [[unlikely]] return redo(c, host, op, at, pc, cycles0);
+  if constexpr (kind == B) {
+    c.pc = uint16_t(a & 0xFFFE);
+  } else if constexpr (kind == BL) {
+    wr_reg<P>(c, reg_addr(c, 11), c.pc);
+    c.pc = uint16_t(a & 0xFFFE);
+  } else {
+    constexpr uint8_t io = kind == X ? IO_READ : IO_READ | IO_WRITE;
+    if (!straight<mode>(c, uint16_t(a), io)) [[unlikely]] {
+      undo_address<mode>(c, r, uint16_t(a));
+      return redo(c, host, op, at, pc, cycles0);
+    }
+    if constexpr (kind == X) {
+      c.x_pending = true;
+      c.x_opcode = rd_operand<P, mode>(c, uint16_t(a));
+      c.x_at = at;
+      return X_LEFT;
+    } else {
+      modify<P, kind, mode>(c, uint16_t(a));
+    }
+  }
+  return proceed<P>(c);
+}
+
 // One form: Form = kind << 2 | source mode.
 template <Memory Mem, unsigned Form>
-Stop single(Cpu& c, Host&, uint16_t op, uint16_t at) {
+Stop single(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   constexpr unsigned kind = Form >> 2, mode = Form & 3;
+  if constexpr (Mem == Memory::MachinePlainWs && kind != BLWP) return single_straight<Form>(c, host, op, at);
   c.cycles += address_cycles(mode, false) + cycles(kind);
   uint16_t a = operand_address<Mem, mode, false>(c, source_reg(op));
   if constexpr (kind == BLWP) {
@@ -105,5 +141,6 @@ Handler decode_single(uint16_t op) {
 template Handler decode_single<Memory::Plain>(uint16_t);
 template Handler decode_single<Memory::Watched>(uint16_t);
 template Handler decode_single<Memory::Machine>(uint16_t);
+template Handler decode_single<Memory::MachinePlainWs>(uint16_t);
 
 }  // namespace mz7::sim::detail

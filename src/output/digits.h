@@ -1,0 +1,52 @@
+// Numbers as text: the digits formed backwards from the end of a small
+// buffer, for the writer and the listings to store as one run.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace mz7::digits {
+
+// Writes the digits of v in the base so that they end at end, most
+// significant first; returns where they begin (at most 16 before end).
+template <unsigned base>
+inline char* in_base(char* end, uint16_t v) {
+  char* p = end;
+  do {
+    *--p = "0123456789ABCDEF"[v % base];
+    v = static_cast<uint16_t>(v / base);
+  } while (v);
+  return p;
+}
+
+// "00" to "99": decimal numbers are formed two digits at a time.
+inline constexpr std::array<char, 200> digit_pairs() {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}
+inline constexpr std::array<char, 200> PAIRS = digit_pairs();
+
+// A number in decimal ending at end; returns where it begins. The most
+// negative value is written without its sign, as 32768.
+inline char* decimal(char* end, int16_t item) {
+  unsigned v = static_cast<uint16_t>(item < 0 ? -static_cast<int>(item) : item);
+  char* p = end;
+  for (; v >= 100; v /= 100) {
+    p -= 2;
+    memcpy(p, &PAIRS[2 * (v % 100)], 2);
+  }
+  if (v >= 10) {
+    p -= 2;
+    memcpy(p, &PAIRS[2 * v], 2);
+  } else {
+    *--p = static_cast<char>('0' + v);
+  }
+  if (item < 0 && item != INT16_MIN) *--p = '-';
+  return p;
+}
+
+}  // namespace mz7::digits

@@ -1,0 +1,2 @@
+int shared;
+char buffer[10];
