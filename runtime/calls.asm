@@ -3,7 +3,7 @@
 * start-up module of the target loads R12 and R13 with C$CALR and C$RETN.
 * A call that finds the stack below C$SLIM goes to the target's stack
 * overflow stop, C$SOVF, with the address of the calling instruction in R3.
-        DEF     C$CALR,C$RETN,C$CIND,C$CALL
+        DEF     C$CALR,C$RETN,C$CIND,C$CALL,C$STKO
         REF     C$SLIM,C$SOVF
 *
 * C$CALR (R12): "BL *R12" followed by "DATA FUNC". Pushes the return
@@ -13,7 +13,7 @@ C$CALR  MOV     *R11+,R0
         DECT    R14
         MOV     R11,*R14
         CI      R14,C$SLIM
-        JL      STKOVF
+        JL      C$STKO
         B       *R0
 *
 * C$RETN (R13): where "B *R13" of every function leads. Pops the return
@@ -28,16 +28,19 @@ C$RETN  MOV     *R14+,R0
 C$CIND  DECT    R14
         MOV     R11,*R14
         CI      R14,C$SLIM
-        JL      STKOVF
+        JL      C$STKO
         MOV     @C$CALL,R0
         B       *R0
 *
 * C$CALL: the word that receives a computed function address.
 C$CALL  DATA    0
 *
-* Both calling forms are two words long, so the call began four bytes
-* before its return address.
-STKOVF  MOV     R11,R3
+* C$STKO: the stack overflow stop of every calling form, reached with the
+* return address in R11. Both forms above are two words long, and so is
+* the direct call "BL @FUNC$" of optimised code (whose entry checks the
+* stack itself and jumps here), so the call began four bytes before its
+* return address.
+C$STKO  MOV     R11,R3
         AI      R3,-4
         B       @C$SOVF
         END

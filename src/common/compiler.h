@@ -281,6 +281,7 @@ class Compiler {
 
   // opt/: the optimiser's hook
   void opt_begin();
+  void opt_head();
   void opt_end();
   void opt_abandon();
   void opt_write(const std::string& text);

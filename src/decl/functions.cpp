@@ -27,9 +27,10 @@ void Compiler::newfunc() {
   }
   defname();
   if (!match("(")) errrpt("MISSING (");
+  opt_begin();
   if (strcmp(sc.ssname, "main") == 0) ol("DEF MAIN");
   otlbll(sc.ssname);
-  opt_begin();
+  opt_head();
   if (opt.verbose) pl(sc.ssname);
   sy.locptr = SYMSIZE;
   locals_changed();

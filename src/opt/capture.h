@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/limits.h"
+#include "opt/optimiser.h"
 
 namespace mz7 {
 
@@ -15,9 +16,11 @@ struct OptState {
   static constexpr int16_t UNIT = NUNITS;
   bool active = false;
   int16_t saved_output = 0;  // the unit the text goes to in the end
+  std::string head;          // the function's DEF and label
   std::string text;
   int16_t errcnt = 0;        // reports made before the function
   bool verbatim = false;     // the function holds text of its own (#asm)
+  opt::Unit unit;            // what the optimiser keeps between functions
 };
 
 }  // namespace mz7

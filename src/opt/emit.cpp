@@ -55,6 +55,8 @@ int size_of(const Item& it) {
     case Kind::Label:
       return 0;
     case Kind::Text:
+      // A call's "DATA F" is one word.
+      if (it.call_data && it.raw.find(',') == std::string::npos) return 2;
       return it.raw.empty() || it.raw[0] == '*' ? 0 : -1;
     case Kind::Op:
       break;

@@ -226,6 +226,20 @@ int switch_table(const Code& code, int k, const Targets& targets, std::vector<in
   return -1;
 }
 
+// "MOVB S, r / SRL r, 8": the byte of r that MOVB keeps is shifted out at
+// once, so the pair reads nothing of r's old value (unless S does).
+void drop_byte_kept(const Code& code, int k, Effect& e) {
+  const Item& it = code.items[static_cast<size_t>(k)];
+  if (it.op != "MOVB" || it.b.mode != Mode::Reg || static_cast<size_t>(k) + 1 >= code.items.size())
+    return;
+  const Item& n = code.items[static_cast<size_t>(k) + 1];
+  int r = it.b.reg;
+  if (n.kind != Kind::Op || n.op != "SRL" || !n.a.is_reg(r) || n.b.value() != 8) return;
+  Effect src;
+  read_src(src, it.a);
+  if (!(src.reads & bit(r))) e.reads &= ~bit(r);
+}
+
 bool is_switch(const Item& it) {
   return it.kind == Kind::Op && it.op == "BL" && it.a.mode == Mode::Sym && it.a.expr == "C$SWCH";
 }
@@ -273,6 +287,7 @@ bool dead_after(const Code& code, int i, uint32_t what) {
       }
       Effect e = effect_of(it);
       if (!e.known) return false;
+      drop_byte_kept(code, k, e);
       if (e.reads & need) return false;
       if (e.flow == Flow::Return) {
         // Scratch registers and the status are not kept for the caller.

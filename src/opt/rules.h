@@ -4,6 +4,7 @@
 // a jump reads it, the stack as the code after it finds it).
 #pragma once
 #include "opt/ir.h"
+#include "opt/optimiser.h"
 
 namespace mz7::opt {
 
@@ -16,6 +17,9 @@ int prev_op(const Code& code, int i);
 void set_op(Item& it, const std::string& op, Opnd a, Opnd b = {});
 void erase(Code& code, int i);
 Item make_op(const std::string& op, Opnd a, Opnd b = {});
+// Whether a value or an address may move across the instruction: it runs
+// straight on and keeps register r (and, if asked, R14) as they are.
+bool passable(const Item& it, int r, bool keeps_r14);
 
 // rules/operands: stack traffic, operand forms, constants, reloads.
 bool fold_address(Code& code, int i);
@@ -34,6 +38,19 @@ bool late_address(Code& code, int i);
 bool left_in_place(Code& code, int i);
 bool compare_with_zero(Code& code, int i);
 bool compare_in_place(Code& code, int i);
+// rules/pointers: addresses used where they are, auto-increment, byte copies.
+bool post_increment(Code& code, int i);
+bool byte_copy(Code& code, int i);
+bool increment_at_use(Code& code, int i);
+// rules/calls: reloads, returns, results pushed over arguments.
+bool drop_reload(Code& code, int i);
+bool jump_to_return(Code& code, int i);
+bool repush_result(Code& code, int i);
+// The direct entry of a function that calls itself and the direct calls
+// of the functions the unit names; the function's name when it got an
+// entry (and whether the entry expects R8 to hold the last argument).
+// `name` is the function's label, written before its code.
+bool add_direct_entry(Code& code, const Unit& unit, const std::string& name, bool& expects_r8);
 // rules/conditions: comparisons and tests as jumps.
 bool test_as_jump(Code& code, int i);
 // rules/jumps: jumps to jumps, jumps over jumps, short jumps, dead code.

@@ -87,7 +87,11 @@ Verdict check(const std::string& name, const std::string& source) {
   const std::vector<std::vector<std::string>> base = {{}, {"-p"}};
   for (const auto& flags : base) {
     Result plain = run_program(source, flags);
-    if (!plain.compiled || plain.stop != mz7::sim::Stop::Exited) return Verdict::Skipped;
+    if (!plain.compiled || plain.stop != mz7::sim::Stop::Exited) {
+      std::printf("skipped: %s%s: %s without -O\n", name.c_str(), flags.empty() ? "" : " -p",
+                  plain.compiled ? "does not end" : "does not compile");
+      return Verdict::Skipped;
+    }
     std::vector<std::string> opt = flags;
     opt.push_back("-O");
     Result o = run_program(source, opt);

@@ -48,9 +48,13 @@ const char* const PRELUDE =
 
 class Gen {
  public:
-  explicit Gen(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+  explicit Gen(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1), seed_(seed) {}
 
   std::string program();
+  // The function "walk" that moves pointers through arrays and strings,
+  // from a stream of its own: the rest of a seed's program stays as it was
+  // before walks were made.
+  std::string walk_function(int funcs);
 
  private:
   uint64_t next() {
@@ -75,8 +79,11 @@ class Gen {
   void block(int depth, int count);
   void function(int n);
   void main_function();
+  void walk_statement();
+  void walk_steps(bool chars);
 
   uint64_t state_;
+  uint64_t seed_;
   std::string out_;
   int indent_ = 0;
   int funcs_ = 0;        // functions defined so far (f0 .. f(funcs_-1))
@@ -336,6 +343,7 @@ void Gen::main_function() {
   for (int k = 3 + pick(6); k > 0; --k) statement(3);
   for (const char* v : {"l0", "l1", "l2", "k0", "g0", "g1", "g2", "c0", "c1"})
     line(std::string("show(") + v + ");");
+  line("show(walk(" + expr(1) + ", " + expr(1) + "));");
   line("for (i = 0; i < 8; i++) {");
   line("    show(ga[i]);");
   line("    show(ca[i]);");
@@ -355,7 +363,102 @@ std::string Gen::program() {
     function(k);
     funcs_ = k + 1;
   }
+  out_ += Gen(seed_ ^ 0x5851F42D4C957F2Dull).walk_function(funcs_);
   main_function();
+  return out_;
+}
+
+// Steps of a pointer run: each moves s and d (or p and q) on by at most one
+// element, and there are at most four, so that from their starts (at most
+// 3 into their arrays) they stay inside ca[8], wb[12], a string of 12
+// characters, wi[6] (p starts at most 1 in) and ga[8].
+void Gen::walk_steps(bool chars) {
+  for (int k = 1 + pick(4); k > 0; --k) {
+    std::string v = pick(2) ? int_var() : char_var();
+    if (chars) {
+      switch (pick(8)) {
+        case 0: case 1: line("*d++ = *s++;"); break;
+        case 2: line("*d++ = " + expr(2) + ";"); break;
+        case 3: line(v + " = *s++;"); break;
+        case 4: line(v + " = *s++ - *d++;"); break;
+        case 5: line("if (*s++ == *d++) " + v + " = " + expr(1) + ";"); break;
+        case 6: line(pick(2) ? "s++;" : "d++;"); break;
+        default: line("*d = *s++ + " + leaf(0) + ";"); break;
+      }
+    } else {
+      switch (pick(5)) {
+        case 0: case 1: line("*p++ = *q++;"); break;
+        case 2: line("*p++ = " + expr(2) + ";"); break;
+        case 3: line(v + " = *q++ + *p;"); break;
+        default: line("q++;"); break;
+      }
+    }
+  }
+}
+
+// The strings end within their arrays: wb[11] is never written (a copy
+// writes at most wb[3 + 7]), so a scan of wb from its start stops there;
+// s is set again after a scan or a copy, which may leave it past the end.
+void Gen::walk_statement() {
+  // No blanks: a long statement is cut into lines at its blanks.
+  static const char* const texts[] = {"\"\"", "\"a\"", "\"xyz\"", "\"Walking\"", "\"~}|\""};
+  static const char* const sources[] = {"ca", "wb", "\"Quick-walks!\""};
+  std::string start = "(" + expr(1) + " & 3)";
+  std::string v = pick(2) ? int_var() : char_var();
+  switch (pick(7)) {
+    case 0: case 1: case 2:
+      line(std::string("s = ") + sources[pick(3)] + " + " + start + "; d = wb + (" + expr(1) + " & 3);");
+      walk_steps(true);
+      return;
+    case 3:
+      line("p = wi + (" + expr(1) + " & 1); q = ga + " + start + ";");
+      walk_steps(false);
+      return;
+    case 4:
+      line("d = wb + " + start + "; s = " + texts[pick(5)] + ";");
+      if (pick(2)) {
+        line("while (*d++ = *s++)");
+        line("    ;");
+      } else {
+        line("while (*s)");
+        line("    *d++ = *s++;");
+      }
+      line("s = ca;");  // past the end of the string
+      return;
+    case 5:
+      line("s = wb; " + v + " = 0;");
+      line(pick(2) ? "while (*s++)" : "for (; *s; s++)");
+      line("    " + v + "++;");
+      line("s = ca;");
+      return;
+    default:
+      statement(2);
+      return;
+  }
+}
+
+std::string Gen::walk_function(int funcs) {
+  funcs_ = funcs;
+  out_ = "char wb[12];\nint wi[6];\nwalk(a, b)\nint a, b;\n{\n";
+  indent_ = 1;
+  line("int l0, l1, l2, i, j;");
+  line("char k0;");
+  line("int la[4];");
+  line("int *lp;");
+  line("char *cp;");
+  line("char *s, *d;");
+  line("int *p, *q;");
+  line("l0 = a; l1 = b; l2 = " + constant() + "; k0 = " + constant() + ";");
+  line("i = 0; j = 0; la[0] = a; la[1] = b; la[2] = 1; la[3] = 2;");
+  line("lp = la; cp = ca; s = ca; d = wb; p = wi; q = ga;");
+  for (int k = 2 + pick(5); k > 0; --k) walk_statement();
+  line("for (j = 0; j < 12; j++)");
+  line("    show(wb[j]);");
+  line("for (j = 0; j < 6; j++)");
+  line("    show(wi[j]);");
+  line("return " + expr(2) + " + *s + *p;");
+  indent_ = 0;
+  out_ += "}\n";
   return out_;
 }
 

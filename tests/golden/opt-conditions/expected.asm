@@ -16,10 +16,8 @@ MAIN
        LI      8, 1
        MOV     8, @N
 C$2
-       MOV     @N, 8
        CI      8, 3
        JLT     C$4
-       MOV     @N, 8
        CI      8, 7
        JEQ     C$4
        MOV 15,8

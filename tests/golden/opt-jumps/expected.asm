@@ -17,7 +17,6 @@ C$2
        INC     @K
        JMP     C$4
 C$5
-       MOV     @K, 8
        CI      8, 3
        JEQ     C$3
        MOV     @N, 8
@@ -30,6 +29,5 @@ C$9
        MOV     @N, 8
        CI      8, 2
        JGT     C$9
-       MOV     @N, 8
        B       *13
        END

@@ -12,7 +12,7 @@ SUM
        AI      14, -6
        CLR     8
        MOV     8, 6
-       MOV     6, 7
+       MOV     8, 7
 C$5
        C       7, @8(14)
        JLT     C$6
@@ -21,7 +21,6 @@ C$3
        INC     7
        JMP     C$5
 C$6
-       MOV     6, 8
        A       7, 8
        MOV     8, 6
        JMP     C$3
