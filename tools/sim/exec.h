@@ -49,7 +49,7 @@ inline uint16_t big_endian(uint16_t w) {
 }
 // The 256-byte page of an address, shifted as a 32-bit word (the
 // compiler would otherwise shift 16 bits and widen them again).
-[[gnu::always_inline]] inline unsigned page_of(uint16_t addr) { return uint32_t(addr) >> 8; }
+[[gnu::always_inline]] inline unsigned page_of(uint16_t addr) { return uint8_t(addr >> 8); }
 // The word in the array, without devices or wait states.
 [[gnu::always_inline]] inline uint16_t peek16(const Cpu& c, uint16_t addr) {
   uint16_t w;
