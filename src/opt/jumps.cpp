@@ -358,13 +358,13 @@ bool rotate_loop(Code& code, int j) {
   if (e < 0 || e >= j || falls_in(code, s) != 1) return false;
   // The jump that ends the test stays where it leads elsewhere (and goes
   // where it then runs on into what follows): the code grows by nothing.
-  std::vector<Item> saved = code.items;
   move_before(code, s, e + 1, j + 1);   // the rest, the jump, the test
   int rest = j - (e + 1);
   move_before(code, s, s + rest, s + rest + 1);  // the jump, the rest, the test
   if (all_in_reach(code)) return true;
-  code.items = std::move(saved);
-  ++code.version;
+  // Undone, the two moves the other way round.
+  move_before(code, s, s + 1, s + rest + 1);
+  move_before(code, s, s + (j - e), j + 1);
   return false;
 }
 

@@ -370,7 +370,7 @@ bool Pass::substitute(int i) {
       continue;
     }
     for (int s = 0; s < 16; ++s) {
-      if (s == r || !followed(s)) continue;
+      if (s == r || !followed(s) || vals_.of(s).terms != v.terms) continue;
       auto n = rebased(*o, v, vals_.of(s), s, false);
       if (n && better(code_, vals_, i, s, r)) {
         *o = *n;
@@ -411,6 +411,7 @@ bool Pass::drop_chain(int i) {
     int s = n == 0 ? r : n == r ? 0 : n;
     if (!followed(s)) continue;
     const Val& before = vals_.of(s);
+    if (before.terms != end.terms) continue;  // the difference is not a constant
     auto diff = combine(end, before, -1);
     if (!diff || !diff->constant()) continue;
     // The uses, up to where r is no longer needed.
