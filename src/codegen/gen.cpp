@@ -27,7 +27,7 @@ void Compiler::ddata() {
 void Compiler::getmem(const unsigned char* sym) {
   const char* name = reinterpret_cast<const char*>(sym);
   if (ischar(sym)) {
-    instr("CLR", rx("R8", "8"));
+    instr_rx("CLR", "R8", "8");
     newline();
     instr("MOVB", "@");
     outlbl(name);
@@ -43,13 +43,13 @@ void Compiler::getmem(const unsigned char* sym) {
 
 void Compiler::getloc(const unsigned char* sym) {
   int16_t k = static_cast<int16_t>(getint(sym + OFFSET) - gen.stkp);
-  instr("MOV", rx("R14, R8", "14, 8"));
+  instr_rx("MOV", "R14, R8", "14, 8");
   endcomment("*   Get Address of Symbol to (Step 1)");
   if (k == 0) return;
   if (k == 2) {
-    instr("INCT", rx("R8", "8"));
+    instr_rx("INCT", "R8", "8");
   } else {
-    instr("AI", rx("R8, ", "8, "));
+    instr_rx("AI", "R8, ", "8, ");
     outdec(k);
   }
   endcomment("*   Get Address of Symbol (Step 2)");
@@ -57,41 +57,41 @@ void Compiler::getloc(const unsigned char* sym) {
 
 void Compiler::putmem(const unsigned char* sym) {
   const char* name = reinterpret_cast<const char*>(sym);
-  if (ischar(sym)) instr("MOVB", rx("*R10, @", "*10, @"));
-  else instr("MOV", rx("R8, @", "8, @"));
+  if (ischar(sym)) instr_rx("MOVB", "*R10, @", "*10, @");
+  else instr_rx("MOV", "R8, @", "8, @");
   otlbll(name);
 }
 
 void Compiler::putstk(int typeobj) {
   pop();
-  instr("MOV", rx("*R14+, R9", "*14+, 9"));
+  instr_rx("MOV", "*R14+, R9", "*14+, 9");
   newline();
-  if (typeobj == 1) instr("MOVB", rx("*R10, *R9", "*10, *9"));
-  else instr("MOV", rx("R8, *R9", "8, *9"));
+  if (typeobj == 1) instr_rx("MOVB", "*R10, *R9", "*10, *9");
+  else instr_rx("MOV", "R8, *R9", "8, *9");
   newline();
 }
 
 void Compiler::indirect(int typeobj) {
   if (typeobj == 1) {
-    instr("MOVB", rx("*R8, R8", "*8, 8"));
+    instr_rx("MOVB", "*R8, R8", "*8, 8");
     newline();
-    instr("SRL", rx("R8, R8", "8, 8"));
+    instr_rx("SRL", "R8, R8", "8, 8");
   } else {
-    instr("MOV", rx("*R8, R8", "*8, 8"));
+    instr_rx("MOV", "*R8, R8", "*8, 8");
   }
   newline();
 }
 
-void Compiler::immed() { instr("LI", rx("R8, ", "8, ")); }
+void Compiler::immed() { instr_rx("LI", "R8, ", "8, "); }
 
 void Compiler::push() {
   if (opt.pushin == 1) {
-    instr("DECT", rx("R14", "14"));
+    instr_rx("DECT", "R14", "14");
     endcomment("*   Stack Push (Part 1)");
-    instr("MOV", rx("R8, *R14", "8, *14"));
+    instr_rx("MOV", "R8, *R14", "8, *14");
     endcomment("*   Stack Push (Part 2)");
   } else {
-    instr("BL", rx("R15", "15"));
+    instr_rx("BL", "R15", "15");
     endcomment("*   Stack Push");
   }
   gen.stkp = static_cast<int16_t>(gen.stkp - 2);
@@ -100,7 +100,7 @@ void Compiler::push() {
 void Compiler::pop() { gen.stkp = static_cast<int16_t>(gen.stkp + 2); }
 
 void Compiler::ret() {
-  instr("B", rx("*R13", "*13"));
+  instr_rx("B", "*R13", "*13");
   endcomment("*   Return From Subroutine");
 }
 
@@ -115,8 +115,9 @@ void Compiler::jump(int16_t label) {
   instr("B", "@");
   printlabel(label);
   if (opt.atext == 1) {
-    while (wr.outcol < 32) tab();
-    ot("*   Jump To ");
+    // Laid out as any instruction's comment, with the label after it.
+    constexpr fields::Comment text = "*   Jump To ";
+    if (!fields::put_comment(host.block, wr.output, wr.outcol, text.text)) comment_field(text);
     printlabel(label);
   }
   newline();
@@ -126,25 +127,25 @@ int16_t Compiler::modstk(int16_t newsp) {
   if (newsp & 1) newsp = static_cast<int16_t>(newsp > 0 ? newsp + 1 : newsp - 1);
   int16_t k = static_cast<int16_t>(newsp - gen.stkp);
   if (k == 2) {
-    instr("INCT", rx("R14", "14"));
+    instr_rx("INCT", "R14", "14");
     newline();
   } else if (k == -2) {
-    instr("DECT", rx("R14", "14"));
+    instr_rx("DECT", "R14", "14");
     newline();
   } else if (k != 0) {
-    instr("AI", rx("R14, ", "14, "));
+    instr_rx("AI", "R14, ", "14, ");
     outdcl(k);
   }
   return newsp;
 }
 
 void Compiler::doublereg() {
-  instr("A", rx("R8, R8", "8, 8"));
+  instr_rx("A", "R8, R8", "8, 8");
   endcomment("*   Left-Shift (Double) Primary Register");
 }
 
 void Compiler::add() {
-  instr("A", rx("*R14+, R8", "*14+, 8"));
+  instr_rx("A", "*R14+, R8", "*14+, 8");
   endcomment("*   Add Top-of-Stack to Primary Register");
   gen.needst = 0;
 }

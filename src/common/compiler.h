@@ -278,6 +278,12 @@ class Compiler {
     if (!fields::put_fields(host.block, wr.output, wr.outcol, mnemonic, operand))
       otfields(mnemonic, operand);
   }
+  // An instruction whose operand names registers, with or without R: each
+  // form written by a path of its own, so that both are literal texts there.
+  [[gnu::always_inline]] void instr_rx(std::string_view mnemonic, std::string_view with_r, std::string_view bare) {
+    if (opt.rtext == 1) instr(mnemonic, with_r);
+    else instr(mnemonic, bare);
+  }
 
   // opt/: the optimiser's hook
   void opt_begin();

@@ -551,9 +551,23 @@ bool compare_in_place(Code& code, int i) {
 namespace mz7::opt {
 
 // "LI R8, E / MOV R8, t" with R8 not needed: "LI t, E" (both set the
-// status from E).
+// status from E); a 0 or -1 stored where it goes.
 bool load_constant(Code& code, int i) {
   Item& it = at(code, i);
+  // "CLR R8 / MOV R8, D" (or SETO) is "CLR D" where neither R8 nor the
+  // status that the move sets is needed.
+  if ((is(it, "CLR") || is(it, "SETO")) && it.a.is_reg(8)) {
+    int j = next_op(code, i);
+    if (j < 0) return false;
+    Item& mv = at(code, j);
+    if (!is(mv, "MOV") || !mv.a.is_reg(8) || mv.b.mode == Mode::IndInc || mv.b.uses_reg(8) ||
+        mv.b.is_reg(8) || (mv.b.mode == Mode::Ind && mv.b.reg == 10))
+      return false;
+    if (!dead_after(code, j, bit(8) | STATUS)) return false;
+    set_op(mv, it.op, mv.b);
+    erase(code, i);
+    return true;
+  }
   if (!is(it, "LI") || !it.a.is_reg(8)) return false;
   int j = next_op(code, i);
   if (j < 0) return false;

@@ -29,7 +29,7 @@ constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
                           simplify_register_ops,           drop_dead_write,
                           improve_jump,    drop_unreachable,
                           post_increment,  byte_copy,      increment_at_use,
-                          jump_to_return};
+                          jump_to_return,  thread_known_test};
 // Rules tried only once the others have done all they could with the
 // locals in their registers: this one leaves a stack word stored by a
 // plain move (which the frame analysis of the locals would not follow);
@@ -66,6 +66,7 @@ bool improve(Code& code, Phase phase) {
       changed = true;
       code.compact();
     }
+    if (late && improve_layout(code)) changed = true;
     if (drop_unused_labels(code)) changed = true;
     any = any || changed;
     if (!changed) break;

@@ -57,7 +57,9 @@ bool test_as_jump(Code& code, int i);
 // rules/jumps: jumps to jumps, jumps over jumps, short jumps, dead code.
 bool improve_jump(Code& code, int i);
 bool drop_unreachable(Code& code, int i);
+bool thread_known_test(Code& code, int i);
 bool drop_unused_labels(Code& code);
+bool improve_layout(Code& code);
 // rules/values: what registers hold, to form addresses and indexes once.
 bool reuse_values(Code& code);
 // rules/registers: locals and arguments in registers, once per function.

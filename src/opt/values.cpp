@@ -44,6 +44,10 @@ struct Val {
   bool constant() const { return terms.empty(); }
 };
 
+// Products of words, wrapped to 16 bits (without the promotion to int,
+// whose product of two large words would overflow).
+uint16_t mul(uint16_t a, uint16_t b) { return static_cast<uint16_t>(uint32_t{a} * uint32_t{b}); }
+
 Val unknown(int id) {
   Val v;
   v.terms.push_back({id, 1});
@@ -65,16 +69,16 @@ std::optional<Val> combine(const Val& a, const Val& b, int sign) {
     if (j == b.terms.size() || (i < a.terms.size() && a.terms[i].first < b.terms[j].first)) {
       r.terms.push_back(a.terms[i++]);
     } else if (i == a.terms.size() || b.terms[j].first < a.terms[i].first) {
-      r.terms.push_back({b.terms[j].first, static_cast<uint16_t>(b.terms[j].second * s)});
+      r.terms.push_back({b.terms[j].first, mul(b.terms[j].second, s)});
       ++j;
     } else {
-      uint16_t f = static_cast<uint16_t>(a.terms[i].second + b.terms[j].second * s);
+      uint16_t f = static_cast<uint16_t>(a.terms[i].second + mul(b.terms[j].second, s));
       if (f) r.terms.push_back({a.terms[i].first, f});
       ++i;
       ++j;
     }
   }
-  r.k = static_cast<uint16_t>(a.k + b.k * s);
+  r.k = static_cast<uint16_t>(a.k + mul(b.k, s));
   int bc = sign < 0 ? -b.symc : b.symc;
   if (a.symc == 0 || bc == 0 || a.sym == b.sym) {
     r.symc = a.symc + bc;
@@ -92,10 +96,10 @@ std::optional<Val> scale(const Val& a, uint16_t m) {
   if (a.symc != 0 && m != 1 && m != 0xFFFF) return std::nullopt;
   Val r;
   for (const auto& [id, f] : a.terms) {
-    uint16_t g = static_cast<uint16_t>(f * m);
+    uint16_t g = mul(f, m);
     if (g) r.terms.push_back({id, g});
   }
-  r.k = static_cast<uint16_t>(a.k * m);
+  r.k = mul(a.k, m);
   r.symc = m == 1 ? a.symc : -a.symc;
   if (r.symc) r.sym = a.sym;
   return r;
@@ -295,7 +299,8 @@ std::optional<Opnd> rebased(const Opnd& o, const Val& base, const Val& sval, int
     return Opnd{Mode::Sym, -1, *text, -1};
   }
   if (sum->symc == 0 && sum->k == 0) return ind(s);
-  if (o.mode == Mode::Ind && !allow_ind_to_idx) return std::nullopt;
+  // "@e(R0)" is not an indexed address: R0 cannot index.
+  if ((o.mode == Mode::Ind && !allow_ind_to_idx) || s == 0) return std::nullopt;
   return Opnd{Mode::Idx, s, *text, -1};
 }
 
@@ -383,7 +388,7 @@ bool Pass::substitute(int i) {
 // the run goes and those uses are formed from s.
 bool Pass::drop_chain(int i) {
   int r = exact_destination(at(i));
-  if (!followed(r) || r == 14) return false;
+  if (!followed(r) || r == 14 || !vals_.result(at(i))) return false;
   Values v = vals_;
   std::vector<int> chain;
   int last = -1;

@@ -57,5 +57,27 @@ SUB     INC  R1
   EXPECT_EQ(m->cpu().read_word(gpl_workspace + 2), 1);
 }
 
+// Instructions that reach a port or a mirror after they have fetched a
+// word or stepped a register: each of those happens once, and each access
+// pays once.
+TEST(WaitStates, PortAndMirrorAccessesAfterAnAutoincrement) {
+  auto m = boot(R"(
+        LI   R0,>5A00
+        MOVB R0,@>8301
+        LI   R1,>8301
+        MOVB *R1+,@>8C00
+        MOVB @>8001,R3
+        BLWP @>0000
+)");
+  ASSERT_EQ(m->run(100), Stop::Exited);
+  // LI 12, 2 fetches; MOVB 14 + 8, 2 fetches; LI; MOVB 14 + 6 + 8, 2
+  // fetches, the port read and written; MOVB 14 + 8, 2 fetches (the
+  // mirror is on the fast bus); BLWP 26 + 8, 2 fetches.
+  EXPECT_EQ(m->cpu().cycles, 12 + 22 + 12 + 28 + 22 + 34 + (2 + 2 + 2 + 4 + 2 + 2) * wait_cycles);
+  EXPECT_EQ(m->cpu().read_word(gpl_workspace + 2), 0x8302);
+  EXPECT_EQ(m->cpu().read_word(gpl_workspace + 6) >> 8, 0x5A);
+  EXPECT_EQ(m->vdp().vram[0], 0x5A);
+}
+
 }  // namespace
 }  // namespace mz7::sim::ti99::test

@@ -48,21 +48,21 @@ inline Stop next(Cpu& c, Host& host, const Handler* handlers) {
 // before the fetch: the bus decides what happens there.
 constexpr Stop BELOW_FLOOR = static_cast<Stop>(-3);
 
-// The next instruction on a machine, in its run's loop: the opcode of a
-// page marked in Cpu::page_fetch_slow is read the slow way, after a look
-// at the floor; any other straight from the array with its page's wait
-// states. Only an instruction fetched from such a page can lie below the
-// floor, however the program got there (a jump, a return, a branch through
-// a vector or the address space's wrap past >FFFF).
+// The next instruction on a machine, in its run's loop: an opcode where
+// Cpu::fetch_wait says fetch_slow is read the slow way, after a look at
+// the floor; any other straight from the array with the wait states that
+// the table gives. Only an instruction fetched from such a page can lie
+// below the floor, however the program got there (a jump, a return, a
+// branch through a vector or the address space's wrap past >FFFF).
 template <bool Traced>
 [[gnu::always_inline]] inline Stop next_machine(Cpu& c, Host& host, const Handler* handlers, uint16_t at) {
-  unsigned page = page_of(at);
+  uint8_t wait = c.fetch_wait[at];
   uint16_t op;
-  if (c.page_fetch_slow[page]) [[unlikely]] {
+  if (wait == Cpu::fetch_slow) [[unlikely]] {
     if (at < c.exec_floor) return BELOW_FLOOR;
     op = rd16<Memory::Machine>(c, at);
   } else {
-    c.cycles += c.page_wait[page];
+    c.cycles += wait;
     uint16_t w;  // at is even
     std::memcpy(&w, &c.mem[at], sizeof w);
     op = big_endian(w);
@@ -189,10 +189,17 @@ uint64_t instruction_cycles_bound(const Cpu& c) {
   return 160 + 16 * uint64_t(slowest);
 }
 
-// Marks the pages whose opcodes the machine's loop reads the slow way.
+// Makes Cpu::fetch_wait when the page tables or the floor have changed.
+// (A page of 255 wait states goes the slow way too, which counts them.)
 void note_fetch_pages(Cpu& c) {
-  for (unsigned page = 0; page < 256; ++page)
-    c.page_fetch_slow[page] = (c.page_io[page] & IO_READ) || (page << 8) < c.exec_floor;
+  if (c.fetch_made_floor == c.exec_floor && c.fetch_made_wait == c.page_wait && c.fetch_made_io == c.page_io) return;
+  for (unsigned page = 0; page < 256; ++page) {
+    bool slow = (c.page_io[page] & IO_READ) || (page << 8) < c.exec_floor;
+    std::memset(&c.fetch_wait[page << 8], slow ? Cpu::fetch_slow : c.page_wait[page], 256);
+  }
+  c.fetch_made_wait = c.page_wait;
+  c.fetch_made_io = c.page_io;
+  c.fetch_made_floor = c.exec_floor;
 }
 
 // A block of n (at least 1) instructions on a machine, to its end or to

@@ -58,23 +58,22 @@ Stop dual_straight(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   constexpr bool byte = Form & 0x10;
   constexpr uint8_t dest_io = kind == C ? IO_READ : IO_READ | IO_WRITE;
   constexpr Memory P = Memory::Probed;
-  const uint16_t pc = c.pc;
-  const uint64_t cycles = c.cycles;
-  c.cycles += timing::dual + address_cycles(smode, byte) + address_cycles(dmode, byte);
+  uint64_t cycles = timing::dual + address_cycles(smode, byte) + address_cycles(dmode, byte);
   unsigned rs = source_reg(op), rd = dest_reg(op);
-  uint32_t sa = fast_address<smode, byte>(c, rs);
+  uint32_t sa = fast_address<smode, byte>(c, rs, cycles);
   if (sa == TO_BUS || !straight<smode>(c, uint16_t(sa), IO_READ)) [[unlikely]] {
     if (sa != TO_BUS) undo_address<smode>(c, rs, uint16_t(sa));
-    return redo(c, host, op, at, pc, cycles);
+    return redo(c, host, op, at);
   }
   using U = std::conditional_t<byte, uint8_t, uint16_t>;
-  U s = byte ? U(rd_operand8<P, smode>(c, uint16_t(sa))) : U(rd_operand<P, smode>(c, uint16_t(sa)));
-  uint32_t da = fast_address<dmode, byte>(c, rd);
+  U s = U(fast_read<smode, byte>(c, uint16_t(sa), cycles));
+  uint32_t da = fast_address<dmode, byte>(c, rd, cycles);
   if (da == TO_BUS || !straight<dmode>(c, uint16_t(da), dest_io)) [[unlikely]] {
     if (da != TO_BUS) undo_address<dmode>(c, rd, uint16_t(da));
     undo_address<smode>(c, rs, uint16_t(sa));
-    return redo(c, host, op, at, pc, cycles);
+    return redo(c, host, op, at);
   }
+  c.cycles += cycles;
   U d = byte ? U(rd_operand8<P, dmode>(c, uint16_t(da))) : U(rd_operand<P, dmode>(c, uint16_t(da)));
   U r = 0;
   if (operate<kind, U>(c, s, d, r)) {

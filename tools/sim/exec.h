@@ -49,7 +49,7 @@ inline uint16_t big_endian(uint16_t w) {
 }
 // The 256-byte page of an address, shifted as a 32-bit word (the
 // compiler would otherwise shift 16 bits and widen them again).
-[[gnu::always_inline]] inline unsigned page_of(uint16_t addr) { return uint32_t(addr) >> 8; }
+[[gnu::always_inline]] inline unsigned page_of(uint16_t addr) { return uint8_t(addr >> 8); }
 // The word in the array, without devices or wait states.
 [[gnu::always_inline]] inline uint16_t peek16(const Cpu& c, uint16_t addr) {
   uint16_t w;
@@ -195,34 +195,40 @@ template <Memory Mem>
 // ---- the machine's handlers for a workspace in plain pages ----------------
 // The instructions that most programs run most are made without a call on
 // their way, so that they need no frame: before each access outside the
-// workspace they look at its page, and when the bus would take it they
-// put back what they changed (the PC, the cycles, an autoincremented
-// register) and hand the instruction to the handler that calls the bus
-// (redo). Looking at a page that the instruction then leaves alone is no
-// harm: the other handler does the same instruction.
+// workspace they look at its page, and when the bus would take it they put
+// back what they changed (an autoincremented register, the PC past a word
+// they fetched; their cycles they add only at the end) and hand the
+// instruction to the handler that calls the bus (redo). Looking at a page
+// that the instruction then leaves alone is no harm: the other handler
+// does the same instruction.
 constexpr uint32_t TO_BUS = 0x10000;
 
 // Whether an access to a of the kinds io (IO_READ, IO_WRITE) can be made
 // straight; a register's always can.
 template <unsigned M>
 [[gnu::always_inline]] inline bool straight(const Cpu& c, uint16_t a, uint8_t io);
-// The next word of the instruction stream, or TO_BUS.
-[[gnu::always_inline]] inline uint32_t fast_fetch(Cpu& c) {
+// The next word of the instruction stream, its wait states added to
+// cycles, or TO_BUS.
+[[gnu::always_inline]] inline uint32_t fast_fetch(Cpu& c, uint64_t& cycles) {
   uint16_t a = uint16_t(c.pc & 0xFFFE);
-  if (c.page_io[page_of(a)] & IO_READ) [[unlikely]] return TO_BUS;
+  unsigned page = page_of(a);
+  if (c.page_io[page] & IO_READ) [[unlikely]] return TO_BUS;
   c.pc = uint16_t(a + 2);
-  return rd16<Memory::Probed>(c, a);
+  cycles += c.page_wait[page];
+  return peek16(c, a);
 }
 // The effective address of a general operand in mode M, as
 // operand_address forms it, or TO_BUS for a word from the bus.
 template <unsigned M, bool Byte>
-[[gnu::always_inline]] inline uint32_t fast_address(Cpu& c, unsigned r);
-// After fast_address: puts back the register that it autoincremented from a.
+[[gnu::always_inline]] inline uint32_t fast_address(Cpu& c, unsigned r, uint64_t& cycles);
+// After fast_address gave a: puts back what it changed.
 template <unsigned M>
 [[gnu::always_inline]] inline void undo_address(Cpu& c, unsigned r, uint16_t a);
-// Runs the instruction with the handler that calls the bus, the PC and the
-// cycles put back as they were when the first handler began (handlers.cpp).
-[[gnu::noinline]] Stop redo(Cpu& c, Host& host, uint16_t op, uint16_t at, uint16_t pc, uint64_t cycles);
+// The operand at a (straight), its wait states added to cycles.
+template <unsigned M, bool Byte>
+[[gnu::always_inline]] inline uint16_t fast_read(Cpu& c, uint16_t a, uint64_t& cycles);
+// Runs the instruction with the handler that calls the bus (handlers.cpp).
+[[gnu::noinline]] Stop redo(Cpu& c, Host& host, uint16_t op, uint16_t at);
 
 // ---- handlers -------------------------------------------------------------
 // Runs one instruction whose opcode op has been fetched from at (X runs
@@ -300,18 +306,25 @@ template <unsigned M>
   else return !(c.page_io[page_of(a)] & io);
 }
 template <unsigned M, bool Byte>
-[[gnu::always_inline]] inline uint32_t fast_address(Cpu& c, unsigned r) {
+[[gnu::always_inline]] inline uint32_t fast_address(Cpu& c, unsigned r, uint64_t& cycles) {
   if constexpr (M == SYMBOLIC) {
-    uint32_t a = fast_fetch(c);
+    uint32_t a = fast_fetch(c, cycles);
     if (a == TO_BUS) [[unlikely]] return TO_BUS;
     return r ? uint16_t(a + rd_reg<Memory::Probed>(c, reg_addr(c, r))) : a;
   } else {
-    return operand_address<Memory::Probed, M, Byte>(c, r);
+    return operand_address<Memory::Probed, M, Byte>(c, r);  // registers only
   }
 }
 template <unsigned M>
 [[gnu::always_inline]] inline void undo_address(Cpu& c, unsigned r, uint16_t a) {
   if constexpr (M == AUTOINC) wr_reg<Memory::Probed>(c, reg_addr(c, r), a);
+  if constexpr (M == SYMBOLIC) c.pc = uint16_t(c.pc - 2);
+}
+template <unsigned M, bool Byte>
+[[gnu::always_inline]] inline uint16_t fast_read(Cpu& c, uint16_t a, uint64_t& cycles) {
+  if constexpr (M != REGISTER) cycles += c.page_wait[page_of(a)];
+  if constexpr (Byte) return c.mem[a];
+  else return peek16(c, a);
 }
 
 // The operand at an address from operand_address in mode M: a register's

@@ -43,11 +43,7 @@ const Handler* handler_table() {
   return table.data();
 }
 
-Stop redo(Cpu& c, Host& host, uint16_t op, uint16_t at, uint16_t pc, uint64_t cycles) {
-  c.pc = pc;
-  c.cycles = cycles;
-  return handler_table<Memory::Machine>()[op](c, host, op, at);
-}
+Stop redo(Cpu& c, Host& host, uint16_t op, uint16_t at) { return handler_table<Memory::Machine>()[op](c, host, op, at); }
 
 template const Handler* handler_table<Memory::Plain>();
 template const Handler* handler_table<Memory::Watched>();

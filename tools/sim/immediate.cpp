@@ -62,7 +62,7 @@ Stop immediate(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   // On a machine with the workspace in plain pages, LI AI ANDI ORI CI
   // without a call (see redo): only their immediate word can be the bus's.
   if constexpr (Mem == Memory::MachinePlainWs && K <= CI) {
-    if (c.page_io[(c.pc & 0xFFFE) >> 8] & IO_READ) [[unlikely]] return redo(c, host, op, at, c.pc, c.cycles);
+    if (c.page_io[page_of(c.pc & 0xFFFE)] & IO_READ) [[unlikely]] return redo(c, host, op, at);
     return immediate<Memory::Probed, K>(c, host, op, at);
   }
   c.cycles += cycles(K);

@@ -181,10 +181,15 @@ class Cpu {
   // loop after that instruction to see to it. Stop::Running otherwise.
   static constexpr Stop event_raised = static_cast<Stop>(-2);
   Stop event = Stop::Running;
-  // On a machine, worked out when a run begins: the pages from which the
-  // run's loop cannot fetch an opcode straight from `mem` (the bus reads
-  // them, or they hold addresses below exec_floor).
-  std::array<uint8_t, 256> page_fetch_slow{};
+  // On a machine, for the run's loop, by address: the wait states of an
+  // opcode fetched there, or fetch_slow where the loop fetches the slow way
+  // (the bus reads the page, or it holds addresses below exec_floor). Made
+  // from page_wait, page_io and exec_floor when a run begins, whenever
+  // they have changed since it was last made.
+  static constexpr uint8_t fetch_slow = 0xFF;
+  std::array<uint8_t, 65536> fetch_wait{};
+  std::array<uint8_t, 256> fetch_made_wait{}, fetch_made_io{};
+  uint32_t fetch_made_floor = 0x10000;  // none made yet
   uint32_t cmp_value = cmp_none;
   uint64_t carry_value = 0;
 };

@@ -14,7 +14,7 @@ enum Kind : unsigned { BLWP, B, X, CLR, NEG, INV, INC, INCT, DEC, DECT, BL, SWPB
 
 // Each kind's clock cycles, but for the operand's address (ABS adds 2 for
 // a negative operand).
-constexpr uint64_t cycles(unsigned kind) {
+constexpr uint64_t single_cycles(unsigned kind) {
   constexpr uint64_t table[KINDS] = {timing::blwp, timing::b,   timing::x,    timing::clr,   timing::neg,
                                      timing::inv,  timing::inc, timing::inc,  timing::dec,   timing::dec,
                                      timing::bl,   timing::swpb, timing::seto, timing::abs_positive};
@@ -68,31 +68,30 @@ template <unsigned Form>
 Stop single_straight(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   constexpr unsigned kind = Form >> 2, mode = Form & 3;
   constexpr Memory P = Memory::Probed;
-  const uint16_t pc = c.pc;
-  const uint64_t cycles0 = c.cycles;
-  c.cycles += address_cycles(mode, false) + cycles(kind);
+  uint64_t cycles = address_cycles(mode, false) + single_cycles(kind);
   unsigned r = source_reg(op);
-  uint32_t a = fast_address<mode, false>(c, r);
-  if (a == TO_BUS) [[unlikely]] return redo(c, host, op, at, pc, cycles0);
+  uint32_t a = fast_address<mode, false>(c, r, cycles);
+  if (a == TO_BUS) [[unlikely]] return redo(c, host, op, at);
+  if constexpr (kind != B && kind != BL) {
+    constexpr uint8_t io = kind == X ? IO_READ : IO_READ | IO_WRITE;
+    if (!straight<mode>(c, uint16_t(a), io)) [[unlikely]] {
+      undo_address<mode>(c, r, uint16_t(a));
+      return redo(c, host, op, at);
+    }
+  }
+  c.cycles += cycles;
   if constexpr (kind == B) {
     c.pc = uint16_t(a & 0xFFFE);
   } else if constexpr (kind == BL) {
     wr_reg<P>(c, reg_addr(c, 11), c.pc);
     c.pc = uint16_t(a & 0xFFFE);
+  } else if constexpr (kind == X) {
+    c.x_pending = true;
+    c.x_opcode = rd_operand<P, mode>(c, uint16_t(a));
+    c.x_at = at;
+    return X_LEFT;
   } else {
-    constexpr uint8_t io = kind == X ? IO_READ : IO_READ | IO_WRITE;
-    if (!straight<mode>(c, uint16_t(a), io)) [[unlikely]] {
-      undo_address<mode>(c, r, uint16_t(a));
-      return redo(c, host, op, at, pc, cycles0);
-    }
-    if constexpr (kind == X) {
-      c.x_pending = true;
-      c.x_opcode = rd_operand<P, mode>(c, uint16_t(a));
-      c.x_at = at;
-      return X_LEFT;
-    } else {
-      modify<P, kind, mode>(c, uint16_t(a));
-    }
+    modify<P, kind, mode>(c, uint16_t(a));
   }
   return proceed<P>(c);
 }
@@ -102,7 +101,7 @@ template <Memory Mem, unsigned Form>
 Stop single(Cpu& c, Host& host, uint16_t op, uint16_t at) {
   constexpr unsigned kind = Form >> 2, mode = Form & 3;
   if constexpr (Mem == Memory::MachinePlainWs && kind != BLWP) return single_straight<Form>(c, host, op, at);
-  c.cycles += address_cycles(mode, false) + cycles(kind);
+  c.cycles += address_cycles(mode, false) + single_cycles(kind);
   uint16_t a = operand_address<Mem, mode, false>(c, source_reg(op));
   if constexpr (kind == BLWP) {
     if (a == 0 && c.bus) [[unlikely]] return c.bus->reset(c, at);  // the machine's reset

@@ -17,13 +17,8 @@ MAIN
        MOV     8, @N
 C$2
        CI      8, 3
-       JLT     C$4
+       JLT     C$3
        CI      8, 7
-       JEQ     C$4
-       MOV 15,8
-       JMP     $ + 4
-C$4
-       S 8, 8
        JEQ     C$3
        LI      8, 2
        MOV     8, @N
@@ -31,14 +26,9 @@ C$3
        MOV     @N, 9
        CLR     8
        C       9, 8
-       JEQ     C$6
+       JEQ     $ + 8
        MOV     @N, 8
-       JEQ     C$6
-       S 8,8
-       JMP     $ + 4
-C$6
-       MOV 15,8
-       JEQ     C$5
+       JNE     C$5
        LI      8, 3
        MOV     8, @N
 C$5
@@ -46,16 +36,14 @@ C$5
        JHE     C$7
        LI      8, 4
        MOV     8, @N
+       JMP     C$8
+       DEC     @N
 C$7
 C$8
        MOV     @N, 9
        CLR     8
        C       9, 8
-       JLT     C$9
-       JEQ     C$9
-       DEC     @N
-       JMP     C$8
-C$9
+       JGT     $ - 12
        MOV     @N, 8
        B       *13
        END

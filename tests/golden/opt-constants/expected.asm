@@ -6,8 +6,7 @@ G      BSS     2
 H      BSS     2
        DEF MAIN
 MAIN
-       CLR     8
-       MOV     8, @G
+       CLR     @G
        SETO    8
        MOV     8, @H
        INC     8

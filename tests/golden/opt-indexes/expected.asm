@@ -11,31 +11,18 @@ MAIN
        LI      8, 4
        MOV     8, @R+6
        LI      7, 2
-C$4
-       CI      7, 8
-       JLT     C$5
-       JMP     C$3
-C$2
-       INC     7
        JMP     C$4
-C$5
        MOV     7, 6
        A       6, 6
        MOV     @R-2(6), 8
        A       @R-4(6), 8
        MOV     8, @R(6)
-       JMP     C$2
-C$3
-       CLR     8
-       MOV     8, 7
-C$8
-       CI      7, 3
-       JLT     C$9
-       JMP     C$7
-C$6
        INC     7
+C$4
+       CI      7, 8
+       JLT     $ - 22
+       CLR     7
        JMP     C$8
-C$9
        MOV     7, 8
        A       8, 8
        A       14, 8
@@ -44,8 +31,10 @@ C$9
        MOV     7, 8
        A       8, 8
        MOV     @R(8), *9
-       JMP     C$6
-C$7
+       INC     7
+C$8
+       CI      7, 3
+       JLT     $ - 26
        C       @6(14), @8(14)
        JLT     C$10
        JEQ     C$10

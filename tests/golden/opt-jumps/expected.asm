@@ -6,23 +6,18 @@ N      BSS     2
 K      BSS     2
        DEF MAIN
 MAIN
-       CLR     8
-       MOV     8, @K
-C$4
-       MOV     @K, 8
-       CI      8, 5
-       JLT     C$5
-       JMP     C$3
-C$2
-       INC     @K
+       CLR     @K
        JMP     C$4
-C$5
        CI      8, 3
        JEQ     C$3
        MOV     @N, 8
        A       @K, 8
        MOV     8, @N
-       JMP     C$2
+       INC     @K
+C$4
+       MOV     @K, 8
+       CI      8, 5
+       JLT     $ - 30
 C$3
 C$9
        DEC     @N

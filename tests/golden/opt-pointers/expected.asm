@@ -16,29 +16,26 @@ C$2
 LENGTH
        MOV     @2(14), 6
        DECT    14
-       CLR     8
-       MOV     8, 7
+       CLR     7
+       JMP     C$5
+       INC     7
 C$5
        MOVB    *6+, 8
        SRL     8, 8
-       JEQ     C$6
-       INC     7
-       JMP     C$5
-C$6
+       JNE     $ - 6
        MOV     7, 8
        INCT    14
        B       *13
 FILL
        MOV     @4(14), 6
        MOV     @2(14), 7
+       JMP     C$8
+       MOV     7, *6+
 C$8
        MOV     7, 9
        DEC     7
        MOV     9, 8
-       JEQ     C$9
-       MOV     7, *6+
-       JMP     C$8
-C$9
+       JNE     $ - 8
        B       *13
        DEF MAIN
 MAIN

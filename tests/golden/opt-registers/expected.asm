@@ -10,21 +10,16 @@ SET
        B       *13
 SUM
        AI      14, -6
-       CLR     8
-       MOV     8, 6
-       MOV     8, 7
-C$5
-       C       7, @8(14)
-       JLT     C$6
-       JMP     C$4
-C$3
-       INC     7
+       CLR     6
+       CLR     7
        JMP     C$5
-C$6
+       MOV     6, 8
        A       7, 8
        MOV     8, 6
-       JMP     C$3
-C$4
+       INC     7
+C$5
+       C       7, @8(14)
+       JLT     $ - 12
        MOV     14, 8
        AI      8, 4
        BL      15
@@ -36,22 +31,16 @@ C$4
        DATA    SET
        MOV     @4(14), 6
        AI      14, 4
-       CLR     8
-       MOV     8, 7
-C$9
-       C       7, @8(14)
-       JLT     C$10
-       JMP     C$8
-C$7
-       INC     7
+       CLR     7
        JMP     C$9
-C$10
        MOV     @G, 8
        A       @4(14), 8
        A       6, 8
        MOV     8, @G
-       JMP     C$7
-C$8
+       INC     7
+C$9
+       C       7, @8(14)
+       JLT     $ - 20
        MOV     6, 8
        AI      14, 6
        B       *13
