@@ -65,7 +65,11 @@ int Compiler::number(int16_t* val) {
   uint16_t k = 0;
   int neg = match("-");
   if (numeric(cur_ch())) {
-    while (numeric(cur_ch())) k = static_cast<uint16_t>(k * 10 + (get_ch() - '0'));
+    // The digits are read straight off the line, up to its guard.
+    int i = sc.lptr;
+    for (; i < LINESIZE - 1 && numeric(sc.line[i]); ++i)
+      k = static_cast<uint16_t>(k * 10 + (sc.line[i] - '0'));
+    sc.lptr = static_cast<int16_t>(i);
   } else {
     if (!alpha(cur_ch())) return 0;
     char name[NAMESIZE];

@@ -7,6 +7,32 @@
 
 namespace mz7 {
 
+// A local or argument: its address is computed into R8. Built into its one
+// caller, as the most frequent operand.
+[[gnu::always_inline]] inline int Compiler::localref(int16_t e, Lval& lval) {
+  const unsigned char* s = symp(e, LOCAL_TAB);
+  lval.table = LOCAL_TAB;
+  if (s[IDENT] == LABEL) {
+    oocerr();
+    return 0;
+  }
+  getloc(s);
+  lval.sym = e;
+  lval.fetch = s[TYPE];
+  if (isptr(s)) {
+    lval.fetch = CINT;
+    setl2(lval, s);
+  }
+  if (s[IDENT] == ARRAY) {
+    setl2(lval, s);
+    return 0;
+  }
+  // A sized array of pointers named alone stands for its address, as a
+  // global one does, rather than for its first element.
+  if (s[IDENT] == PTRAR1) return 0;
+  return 1;
+}
+
 // primary: "(" assignment {"," assignment} ")" | name | constant
 int Compiler::primary(Lval& lval) {
   if (match("(")) {
@@ -58,31 +84,6 @@ int Compiler::primary(Lval& lval) {
   clrp();
   junk();
   return 0;
-}
-
-// A local or argument: its address is computed into R8.
-int Compiler::localref(int16_t e, Lval& lval) {
-  const unsigned char* s = symp(e, LOCAL_TAB);
-  lval.table = LOCAL_TAB;
-  if (s[IDENT] == LABEL) {
-    oocerr();
-    return 0;
-  }
-  getloc(s);
-  lval.sym = e;
-  lval.fetch = s[TYPE];
-  if (isptr(s)) {
-    lval.fetch = CINT;
-    setl2(lval, s);
-  }
-  if (s[IDENT] == ARRAY) {
-    setl2(lval, s);
-    return 0;
-  }
-  // A sized array of pointers named alone stands for its address, as a
-  // global one does, rather than for its first element.
-  if (s[IDENT] == PTRAR1) return 0;
-  return 1;
 }
 
 // A global other than a function: arrays give their address, everything

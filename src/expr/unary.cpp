@@ -5,6 +5,42 @@
 
 namespace mz7 {
 
+// postfix: primary {"[" expression "]" ["[" expression "]"] | "(" args ")"}
+// Built into its one caller, the unary level: every operand passes through
+// both, and a call for each level is a measurable part of the run.
+[[gnu::always_inline]] inline int Compiler::heir11(Lval& lval) {
+  int k = primary(lval);
+  int16_t my_ptr = lval.sym;
+  blanks();
+  if (cur_ch() != '(' && cur_ch() != '[') {
+    if (my_ptr && symp(my_ptr, lval.table)[IDENT] == FUNCTION) {
+      address(symp(my_ptr, lval.table));
+      return 0;
+    }
+    return k;
+  }
+  for (;;) {
+    if (match("[")) {
+      k = subscript(lval, my_ptr);
+      if (k < 0) return 0;
+    } else if (match("(")) {
+      if (my_ptr == 0) {
+        callfunction(0);
+      } else if (symp(my_ptr, lval.table)[IDENT] != FUNCTION) {
+        rvalue(lval);
+        callfunction(0);
+      } else {
+        callfunction(my_ptr);
+      }
+      k = 0;
+      lval.sym = 0;
+      ex.stale_pointee = &lval;  // what its pointee type says is not the result's
+    } else {
+      return k;
+    }
+  }
+}
+
 // unary: ("++" | "--" | "-" | "~" | "!" | "*" | "&") unary
 //        | postfix ["++" | "--"]
 int Compiler::heir10(Lval& lval) {
@@ -91,40 +127,6 @@ void Compiler::address_of(Lval& lval) {
   if (lval.fetch == UNK) {
     address(lsym(lval));
     lval.fetch = lsym(lval)[TYPE];
-  }
-}
-
-// postfix: primary {"[" expression "]" ["[" expression "]"] | "(" args ")"}
-int Compiler::heir11(Lval& lval) {
-  int k = primary(lval);
-  int16_t my_ptr = lval.sym;
-  blanks();
-  if (cur_ch() != '(' && cur_ch() != '[') {
-    if (my_ptr && symp(my_ptr, lval.table)[IDENT] == FUNCTION) {
-      address(symp(my_ptr, lval.table));
-      return 0;
-    }
-    return k;
-  }
-  for (;;) {
-    if (match("[")) {
-      k = subscript(lval, my_ptr);
-      if (k < 0) return 0;
-    } else if (match("(")) {
-      if (my_ptr == 0) {
-        callfunction(0);
-      } else if (symp(my_ptr, lval.table)[IDENT] != FUNCTION) {
-        rvalue(lval);
-        callfunction(0);
-      } else {
-        callfunction(my_ptr);
-      }
-      k = 0;
-      lval.sym = 0;
-      ex.stale_pointee = &lval;  // what its pointee type says is not the result's
-    } else {
-      return k;
-    }
   }
 }
 

@@ -50,7 +50,9 @@ void Compiler::inline_() {
 // The slow part of blanks: white space, or the end of the line.
 void Compiler::skip_white() {
   for (;;) {
-    while (white(cur_ch())) get_ch();
+    int i = sc.lptr;
+    while (i < LINESIZE - 1 && white(sc.line[i])) i++;
+    sc.lptr = static_cast<int16_t>(i);
     if (cur_ch()) return;
     if (sc.pmode == 1) return;
     preprocess();
@@ -139,8 +141,9 @@ int Compiler::symname(char* sname) {
   int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
   dg.name_pos = sc.lptr;
   dg.name_serial = dg.serial;
+  int kept = limit < NAMEMAX ? limit : NAMEMAX;
   int n = 0;
-  for (; n < NAMEMAX && n < limit && alnum(p[n]); ++n) sname[n] = static_cast<char>(p[n]);
+  for (; n < kept && alnum(p[n]); ++n) sname[n] = static_cast<char>(p[n]);
   sname[n] = 0;
   while (n < limit && alnum(p[n])) n++;
   sc.lptr = static_cast<int16_t>(sc.lptr + n);
