@@ -656,8 +656,17 @@ Opnd renamed(Opnd o, int t) {
 
 }  // namespace
 
+// "A x, R8" and the like: R8 changed by another register's value.
+bool r8_with_register(const Item& it) {
+  if (it.kind != Kind::Op || !it.b.is_reg(8) || it.a.mode != Mode::Reg || it.a.reg == 8) return false;
+  return it.op == "A" || it.op == "S" || it.op == "SOC" || it.op == "SZC";
+}
+
 // A value formed in R8 only to be moved to t: "MOV R14, R8 / AI R8, 4 /
-// MOV R8, t" is "MOV R14, t / AI t, 4" where R8 is not needed after.
+// MOV R8, t" is "MOV R14, t / AI t, 4" where R8 is not needed after, and
+// "MOV t, R8 / A R7, R8 / MOV R8, t" is "A R7, t". The status is the one
+// the last change leaves either way (a move keeps the carry and overflow
+// that change set, and sets the rest from the same value).
 bool form_in_place(Code& code, int i) {
   Item& first = at(code, i);
   bool load = (is(first, "MOV") && first.b.is_reg(8) && plain_source(first.a, 8, 8) &&
@@ -666,7 +675,7 @@ bool form_in_place(Code& code, int i) {
   if (!load) return false;
   std::vector<int> chain;
   int j = next_op(code, i);
-  while (j >= 0 && r8_only(at(code, j))) {
+  while (j >= 0 && (r8_only(at(code, j)) || r8_with_register(at(code, j)))) {
     chain.push_back(j);
     j = next_op(code, j);
   }
@@ -674,9 +683,14 @@ bool form_in_place(Code& code, int i) {
   Item& mv = at(code, j);
   if (!is(mv, "MOV") || !mv.a.is_reg(8) || mv.b.mode != Mode::Reg) return false;
   int t = mv.b.reg;
-  if (t == 8 || !(bit(t) & SCRATCH) || first.a.uses_reg(t)) return false;
+  if (t == 8 || !(bit(t) & SCRATCH)) return false;
+  bool same = first.a.is_reg(t) && !chain.empty();
+  if (first.a.uses_reg(t) && !same) return false;
+  for (int c : chain)
+    if (r8_with_register(at(code, c)) && at(code, c).a.reg == t) return false;
   if (!dead_after(code, j, bit(8))) return false;
-  if (first.op == "LI") set_op(first, "LI", reg(t), first.b);
+  if (same) erase(code, i);
+  else if (first.op == "LI") set_op(first, "LI", reg(t), first.b);
   else set_op(first, "MOV", first.a, reg(t));
   for (int c : chain) {
     Item& it = at(code, c);

@@ -23,18 +23,16 @@ C$4
        JLT     $ - 22
        CLR     7
        JMP     C$8
+       MOV     7, 9
+       A       9, 9
+       A       14, 9
        MOV     7, 8
        A       8, 8
-       A       14, 8
-       AI      8, 4
-       MOV     8, 9
-       MOV     7, 8
-       A       8, 8
-       MOV     @R(8), *9
+       MOV     @R(8), @4(9)
        INC     7
 C$8
        CI      7, 3
-       JLT     $ - 26
+       JLT     $ - 22
        C       @6(14), @8(14)
        JLT     C$10
        JEQ     C$10

@@ -23,14 +23,11 @@ F
        MOV     @A(8), 8
        SOC     @G, 8
        MOV     8, @G
-       MOV     6, 8
-       A       8, 8
-       AI      8, A
-       MOV     8, 6
+       A       6, 6
        MOV     @G, 9
        MOV     7, 8
        XOR     9, 8
-       MOV     8, *6
+       MOV     8, @A(6)
        MOV     @G, 8
        B       *13
        DEF MAIN

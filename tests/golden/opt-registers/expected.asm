@@ -13,13 +13,11 @@ SUM
        CLR     6
        CLR     7
        JMP     C$5
-       MOV     6, 8
-       A       7, 8
-       MOV     8, 6
+       A       7, 6
        INC     7
 C$5
        C       7, @8(14)
-       JLT     $ - 12
+       JLT     $ - 8
        MOV     14, 8
        AI      8, 4
        BL      15
