@@ -30,6 +30,7 @@
 // push sequence's four) and the returns as the return stub's two.
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "opt/flow.h"
 #include "opt/optimiser.h"
@@ -101,28 +102,6 @@ bool makes_equal(const Item& it, const Opnd& x) {
   return is(it, "MOV") && ((it.a == x && it.b.is_reg(8)) || (it.a.is_reg(8) && it.b == x));
 }
 
-// Whether a label is named by anything but a jump (a case table, an
-// address taken): the paths into it are then not all known.
-bool named_elsewhere(const Code& code, const std::string& name) {
-  for (const Item& it : code.items)
-    if (it.kind == Kind::Text && !is_comment(it) && it.raw.find(name) != std::string::npos) return true;
-  return false;
-}
-
-// The jumps that lead to the label at index l; false when some other
-// reference may lead there too.
-bool jumps_to(const Code& code, int l, std::vector<int>& from) {
-  const Item& lab = at(code, l);
-  if (lab.label_inline || (!lab.op.empty() && named_elsewhere(code, lab.op))) return false;
-  for (int k = 0; k < static_cast<int>(code.items.size()); ++k) {
-    const Item& it = at(code, k);
-    if (it.kind != Kind::Op) continue;
-    Effect e = effect_of(it);
-    if ((e.flow == Flow::Jump || e.flow == Flow::Branch) && jump_target(code, it) == l) from.push_back(k);
-  }
-  return true;
-}
-
 // Whether control can run into item k from the item before it: No, Yes,
 // or Unknown (after a line the optimiser does not follow, such as the end
 // of a case table, past which the dispatch goes on).
@@ -140,35 +119,77 @@ Into falls_into(const Code& code, int k) {
   return Into::Unknown;  // the entry
 }
 
+// The search for loads of values R8 already holds, over the whole
+// function: the jumps into each label are found once, and items that go
+// stay in place (as empty lines) until the pass ends, so that what was
+// found stays right.
+class Reloads {
+ public:
+  explicit Reloads(Code& code) : code_(code), into_(code.items.size()), stamp_(code.items.size(), 0) {
+    std::set<std::string> named;  // words of the lines kept as text
+    for (const Item& it : code.items) {
+      if (it.kind != Kind::Text || is_comment(it)) continue;
+      std::string w;
+      for (char c : it.raw + " ") {
+        if (isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '#' || c == '_') {
+          w += c;
+        } else if (!w.empty()) {
+          named.insert(w);
+          w.clear();
+        }
+      }
+    }
+    for (int k = 0; k < static_cast<int>(code.items.size()); ++k) {
+      const Item& it = at(code, k);
+      if (it.kind == Kind::Label && (it.label_inline || (!it.op.empty() && named.count(it.op))))
+        opaque_.insert(k);
+      if (it.kind != Kind::Op) continue;
+      Effect e = effect_of(it);
+      int t = e.flow == Flow::Jump || e.flow == Flow::Branch ? jump_target(code, it) : -1;
+      if (t >= 0) into_[static_cast<size_t>(t)].push_back(k);
+    }
+  }
+
+  bool run();
+
+ private:
+  bool holds(int i, const Opnd& x);
+
+  Code& code_;
+  std::vector<std::vector<int>> into_;  // by label item: the jumps there
+  std::set<int> opaque_;                // labels reached by other means too
+  std::vector<uint32_t> stamp_;
+  uint32_t now_ = 0;
+};
+
 // Whether R8 equals x (a frame word, a global or a register) on every path
 // that reaches item i: each path back from i meets a move between R8 and
 // x before anything changes R8, x, or the register x is addressed by.
-bool r8_holds(const Code& code, int i, const Opnd& x) {
+bool Reloads::holds(int i, const Opnd& x) {
   std::vector<int> work{i - 1};
-  std::vector<char> seen(code.items.size(), 0);
-  int budget = 5000;
+  ++now_;
+  int budget = 2000;
   uint32_t addr = x.mode == Mode::Sym ? 0 : bit(x.reg);
   while (!work.empty()) {
     int k = work.back();
     work.pop_back();
     for (;; --k) {
       if (k < 0 || --budget < 0) return false;
-      if (seen[static_cast<size_t>(k)]) break;
-      seen[static_cast<size_t>(k)] = 1;
-      const Item& it = at(code, k);
+      uint32_t& seen = stamp_[static_cast<size_t>(k)];
+      if (seen == now_) break;
+      seen = now_;
+      const Item& it = at(code_, k);
       if (it.kind == Kind::Label) {
         // A label of the program's own is an entry: nothing is known there.
-        if (!it.op.empty() && it.op.find('$') == std::string::npos) return false;
-        std::vector<int> from;
-        if (!jumps_to(code, k, from)) return false;
-        for (int f : from) work.push_back(f - 1);
-        Into into = falls_into(code, k);
+        if ((!it.op.empty() && it.op.find('$') == std::string::npos) || opaque_.count(k)) return false;
+        for (int f : into_[static_cast<size_t>(k)]) work.push_back(f - 1);
+        Into into = falls_into(code_, k);
         if (into == Into::Unknown) return false;
         if (into == Into::No) break;
         continue;
       }
       if (it.kind == Kind::Text) {
-        if (is_comment(it) || it.call_data) continue;
+        if (is_comment(it) || it.call_data || it.dead) continue;
         return false;
       }
       if (makes_equal(it, x)) break;
@@ -179,6 +200,24 @@ bool r8_holds(const Code& code, int i, const Opnd& x) {
     }
   }
   return true;
+}
+
+// "MOV X, R8" where R8 holds X already on every path into it (a frame
+// word, a global or a register), and the status it would set is not read.
+bool Reloads::run() {
+  bool changed = false;
+  for (int i = 0; i < static_cast<int>(code_.items.size()); ++i) {
+    const Item& it = at(code_, i);
+    if (!is(it, "MOV") || !it.b.is_reg(8)) continue;
+    const Opnd& x = it.a;
+    bool fits = (x.mode == Mode::Sym) ||
+                ((x.mode == Mode::Ind || x.mode == Mode::Idx) && x.reg == 14) ||
+                (x.mode == Mode::Reg && x.reg != 8 && x.reg <= 9);
+    if (!fits || !holds(i, x) || !dead_after(code_, i, STATUS)) continue;
+    erase(code_, i);
+    changed = true;
+  }
+  return changed;
 }
 
 // The name in the "DATA F" word after a call at item i, or "".
@@ -228,18 +267,7 @@ std::string inverse(const std::string& first, const std::string& second) {
 
 }  // namespace
 
-// "MOV X, R8" where R8 holds X already on every path into it (a frame
-// word, a global or a register), and the status it would set is not read.
-bool drop_reload(Code& code, int i) {
-  const Item& it = at(code, i);
-  if (!is(it, "MOV") || !it.b.is_reg(8)) return false;
-  const Opnd& x = it.a;
-  bool fits = (x.mode == Mode::Sym) || ((x.mode == Mode::Ind || x.mode == Mode::Idx) && x.reg == 14) ||
-              (x.mode == Mode::Reg && x.reg != 8 && x.reg <= 9);
-  if (!fits || !dead_after(code, i, STATUS) || !r8_holds(code, i, x)) return false;
-  erase(code, i);
-  return true;
-}
+bool drop_reloads(Code& code) { return Reloads(code).run(); }
 
 // "Jcc L / B *R13 / L" (or two jumps to L, "JGT L / JEQ L"): one inverted
 // jump to another return of the function, the return between them gone.

@@ -31,10 +31,11 @@ constexpr Rule RULES[] = {fold_address,    test_as_jump,   shift_by_constant,
                           post_increment,  byte_copy,      increment_at_use,
                           jump_to_return,  thread_known_test};
 // Rules tried only once the others have done all they could with the
-// locals in their registers: one leaves a stack word stored by a plain
-// move (which the frame analysis of the locals would not follow), the
-// other drops loads that the patterns of other rules begin with.
-constexpr Rule LATE_RULES[] = {repush_result, drop_reload};
+// locals in their registers: this one leaves a stack word stored by a
+// plain move (which the frame analysis of the locals would not follow);
+// the pass that drops reloads, loads that the patterns of other rules
+// begin with.
+constexpr Rule LATE_RULES[] = {repush_result};
 constexpr int MAX_ROUNDS = 200;
 
 // When the rules run: before the locals have their registers, after, and
@@ -58,6 +59,10 @@ bool improve(Code& code, Phase phase) {
     }
     code.compact();
     if (late && reuse_values(code)) {
+      changed = true;
+      code.compact();
+    }
+    if (phase == Phase::Finish && drop_reloads(code)) {
       changed = true;
       code.compact();
     }

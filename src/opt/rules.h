@@ -43,7 +43,8 @@ bool post_increment(Code& code, int i);
 bool byte_copy(Code& code, int i);
 bool increment_at_use(Code& code, int i);
 // rules/calls: reloads, returns, results pushed over arguments.
-bool drop_reload(Code& code, int i);
+// (a pass over the whole function, once per round)
+bool drop_reloads(Code& code);
 bool jump_to_return(Code& code, int i);
 bool repush_result(Code& code, int i);
 // The direct entry of a function that calls itself and the direct calls

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "compile.h"
 #include "runtime.h"
 #include "sim/sim.h"
+#include "test_support.h"
 
 namespace {
 
@@ -283,3 +286,54 @@ TEST(Runtime, LocateWritesTheCursorSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+// Compiles a C source with the given options and links it with the
+// library; the image (and the compiler's text on failure).
+as::LinkResult compile_and_link(const std::string& source, std::vector<std::string> options) {
+  std::string base = mz7test::temp_file("down");
+  std::string path = base + ".c";
+  { std::ofstream(path) << source; }
+  options.push_back(path);
+  FILE* err = std::tmpfile();
+  run::CompileResult c = run::compile_c(options, stdin, err);
+  std::fclose(err);
+  std::remove(path.c_str());
+  std::remove(base.c_str());
+  EXPECT_EQ(c.status, 0) << c.assembly;
+  return as::assemble_and_link(run::with_runtime({{"down.asm", c.assembly}}));
+}
+
+}  // namespace
+
+// Recursion without end stops with "stack overflow at >PC", PC being the
+// call that found the stack full: "BL *R12 / DATA DOWN" through the call
+// routine, and under -O "BL @DOWN$" to the direct entry, whose own check
+// reports it in the same way.
+TEST(Runtime, StackOverflowNamesTheCallThatFoundTheStackFull) {
+  const char* source = "down(n)\nint n;\n{\n    return down(n + 1) + n;\n}\n"
+                       "main()\n{\n    return down(0);\n}\n";
+  struct Form {
+    std::vector<std::string> options;
+    uint16_t opcode;      // of the call at PC
+    const char* target;   // the label its second word names
+  };
+  for (const Form& f : {Form{{}, 0x069C, "DOWN"}, Form{{"-O"}, 0x06A0, "DOWN$"}}) {
+    as::LinkResult link = compile_and_link(source, f.options);
+    ASSERT_TRUE(link.ok) << (link.diagnostics.empty() ? "" : as::format(link.diagnostics[0]));
+    uint16_t target = 0;
+    for (const Image::Label& l : link.image.labels)
+      if (l.name == f.target) target = l.address;
+    ASSERT_NE(target, 0) << f.target;
+    sim::Cpu cpu;
+    cpu.load(link.image);
+    NoHost host;
+    EXPECT_EQ(cpu.run(host, 1000000), sim::Stop::Exited) << cpu.message;
+    EXPECT_EQ(cpu.exit_status, 255);
+    unsigned pc = 0;
+    ASSERT_EQ(std::sscanf(host.err.c_str(), "stack overflow at >%4X", &pc), 1) << host.err;
+    EXPECT_EQ(cpu.read_word(uint16_t(pc)), f.opcode) << host.err;
+    EXPECT_EQ(cpu.read_word(uint16_t(pc + 2)), target) << host.err;
+  }
+}
