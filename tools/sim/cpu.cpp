@@ -155,23 +155,25 @@ template <Memory Mem, bool Traced>
   c.event = Stop::Running;
   uint64_t left = max_steps;
   StepCount<Traced> count(c, left);
+  // With a watch, Cpu::at keeps the address of each instruction, which a
+  // trip names (a store where a register would cost a copy as well).
+  constexpr bool watched = Mem == Memory::Watched;
   while (left != 0) {
     Stop s;
-    uint16_t at;
     if (c.x_pending) {
       --left;
-      at = c.x_at;
+      if constexpr (watched) c.at = c.x_at;
       s = left_by_x<Traced>(c, host, handlers);
     } else {
       do {
-        at = c.pc;
+        if constexpr (watched) c.at = c.pc;
         s = next<Mem, Traced>(c, host, handlers);
       } while (--left != 0 && s == Stop::Running);
     }
     if (s != Stop::Running && s != X_LEFT && s != Cpu::event_raised) return s;
-    if constexpr (Mem == Memory::Watched) {
+    if constexpr (watched) {
       if (c.event != Stop::Running) {
-        s = see_to_event<Mem>(c, at);
+        s = see_to_event<Mem>(c, c.at);
         if (s != Stop::Running) return s;
       }
     }

@@ -121,8 +121,9 @@ class Cpu {
     cycle_limit = limit;
     event = event_raised;
   }
-  // The instruction that last raised an event (a bus's write, a CRU read),
-  // kept only with a bus or a watch, for their messages.
+  // For the messages of a bus or a watch: on a machine the instruction
+  // that last raised an event (a bus's write, a CRU read); with a watch the
+  // instruction running, or the one that tripped it.
   uint16_t at = 0;
 
   // A watch on one word of memory, on the processor without a bus: a write

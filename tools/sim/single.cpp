@@ -45,19 +45,23 @@ inline void modify(Cpu& c, uint16_t a) {
     wr_operand<Mem, M>(c, a, r);
     set_status_vs_zero(c, r);
   } else {
+    // The result is written before the status is set, so that a watch on
+    // the operand's word finds the word as it was where the handler read it.
     if constexpr (K == NEG) {
       r = uint16_t(-v);
+      wr_operand<Mem, M>(c, a, r);
       set_carry_of_sub(c, 0, v);
     } else if constexpr (K == INC || K == INCT) {
       constexpr uint16_t n = K == INC ? 1 : 2;
       r = uint16_t(v + n);
+      wr_operand<Mem, M>(c, a, r);
       set_carry_of_add(c, v, n);
     } else {
       constexpr uint16_t n = K == DEC ? 1 : 2;
       r = uint16_t(v - n);
+      wr_operand<Mem, M>(c, a, r);
       set_carry_of_sub(c, v, n);
     }
-    wr_operand<Mem, M>(c, a, r);
     set_status_vs_zero(c, r);
   }
 }
