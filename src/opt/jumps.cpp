@@ -4,7 +4,8 @@
 // reaches, and internal labels that nothing names any more.
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "opt/flow.h"
@@ -214,20 +215,24 @@ bool drop_unreachable(Code& code, int i) {
 
 namespace {
 
-void add_names(std::set<std::string>& names, const std::string& s) {
-  std::string cur;
-  for (char c : s) {
-    if (isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '#' || c == '_') {
-      cur += c;
-    } else if (!cur.empty()) {
-      names.insert(cur);
-      cur.clear();
-    }
+bool internal_label(std::string_view name);
+
+// The words of s that name labels of the code generator's own, as views
+// into s (only those can be dropped, so only those are looked up).
+void add_names(std::unordered_set<std::string_view>& names, const std::string& s) {
+  size_t start = 0;
+  auto word = [](char c) {
+    return isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '#' || c == '_';
+  };
+  for (size_t k = 0; k <= s.size(); ++k) {
+    if (k < s.size() && word(s[k])) continue;
+    std::string_view w(s.data() + start, k - start);
+    if (internal_label(w)) names.insert(w);
+    start = k + 1;
   }
-  if (!cur.empty()) names.insert(cur);
 }
 
-bool internal_label(const std::string& name) {
+bool internal_label(std::string_view name) {
   if (name.size() < 3 || name[0] != 'C' || name[1] != '$') return false;
   for (size_t k = 2; k < name.size(); ++k)
     if (!isdigit(static_cast<unsigned char>(name[k]))) return false;
@@ -450,8 +455,10 @@ bool improve_layout(Code& code) {
 }
 
 bool drop_unused_labels(Code& code) {
-  std::set<std::string> names;
-  std::set<int> anchors;
+  // The names are views into the items' text: every item is judged before
+  // any is removed.
+  std::unordered_set<std::string_view> names;
+  std::unordered_set<int> anchors;
   for (const Item& it : code.items) {
     if (it.kind == Kind::Text) add_names(names, it.raw);
     if (it.kind != Kind::Op) continue;
@@ -460,20 +467,26 @@ bool drop_unused_labels(Code& code) {
       else add_names(names, o->expr);
     }
   }
+  std::vector<char> unused(code.items.size(), 0);
   bool changed = false;
-  for (size_t k = 0; k < code.items.size();) {
+  for (size_t k = 0; k < code.items.size(); ++k) {
     const Item& it = code.items[k];
-    bool unused = it.kind == Kind::Label && !it.label_inline &&
-                  (it.op.empty() ? !anchors.count(it.id)
-                                 : internal_label(it.op) && !names.count(it.op));
-    if (unused) {
-      code.remove(k);
-      changed = true;
-    } else {
-      ++k;
-    }
+    unused[k] = it.kind == Kind::Label && !it.label_inline &&
+                (it.op.empty() ? !anchors.count(it.id)
+                               : internal_label(it.op) && !names.count(it.op));
+    changed = changed || unused[k];
   }
-  return changed;
+  if (!changed) return false;
+  names.clear();
+  size_t out = 0;
+  for (size_t k = 0; k < code.items.size(); ++k)
+    if (!unused[k]) {
+      if (out != k) code.items[out] = std::move(code.items[k]);
+      ++out;
+    }
+  code.items.resize(out);
+  ++code.version;
+  return true;
 }
 
 }  // namespace mz7::opt
