@@ -16,7 +16,7 @@ namespace mz7 {
 
 class OutBlock {
  public:
-  static constexpr size_t SIZE = 1 << 15;
+  static constexpr size_t SIZE = 1 << 17;
   static constexpr int16_t NONE = -1;
 
   int16_t unit() const { return unit_; }
