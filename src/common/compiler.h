@@ -481,13 +481,12 @@ class Compiler {
   void skip_white();
   void console_out(FILE* f, int c);
   void read_answer(char* buf);
-  int read_piece(FILE* f, char* buf, int max, bool* ended);
-  int take_buffered(FILE* f, char* to, int max, bool* ended);
   FILE* open_named(const char* name, const char* mode);
   FILE* open_with_retry(const char* name, const char* mode, char* used);
   FILE* open_in_dirs(const char* name, const char* mode, char* used);
   bool is_open_unit(const char* name);
   void note_unit_line(int16_t unit, bool ended, const char* piece);
+  void note_unit_piece(int16_t unit, bool ended, const char* piece);
   int16_t end_of_unit(FILE* f, int16_t unit);
   void read_failed(int16_t unit, int err);
   void warn_nul(int16_t unit, const char* piece);
@@ -497,7 +496,7 @@ class Compiler {
   int settle_output(int status);
   std::string output_clash() const;
   void comment_skip();
-  int keep_line(int longest = RAWMAX);
+  int keep_line(int kept = 0, int longest = RAWMAX);
   void keep_literal(unsigned char* out, int& m);
   void pad(int n);
   void keep_labels(int16_t from);
