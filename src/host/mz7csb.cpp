@@ -19,39 +19,6 @@ bool is_control(unsigned char c) { return c < 32 || c == 127; }
 void strip_controls(char* s, size_t n) {
   while (n > 0 && is_control(static_cast<unsigned char>(s[n - 1]))) s[--n] = 0;
 }
-}  // namespace
-
-// Writes one character to a console stream. When both console outputs are
-// terminals, the other stream is flushed first so their texts keep order.
-void Compiler::console_out(FILE* f, int c) {
-  if (host.ordered && host.last_stream && host.last_stream != f) fflush(host.last_stream);
-  host.last_stream = f;
-  if (f == host.con.err) host.err_midline = c != '\n';
-  fputc(c, f);
-}
-
-// Reads at most max - 1 bytes up to and including a line feed. Returns the
-// number of bytes read, 0 at end of input; *ended tells whether a line feed
-// was part of the piece. Unlike fgets it keeps count past NUL bytes.
-int Compiler::read_piece(FILE* f, char* buf, int max, bool* ended) {
-  int n = 0;
-  *ended = false;
-  while (n < max - 1) {
-    int k = take_buffered(f, buf + n, max - 1 - n, ended);
-    n += k;
-    if (*ended) break;
-    if (k) continue;
-    int c = getc_unlocked(f);  // the compiler is the stream's only user
-    if (c == EOF) break;
-    buf[n++] = static_cast<char>(c);
-    if (c == '\n') {
-      *ended = true;
-      break;
-    }
-  }
-  buf[n] = 0;
-  return n;
-}
 
 // Takes up to max bytes, up to and including a line feed, straight out of
 // the stream's buffer, with one search and one copy instead of a call per
@@ -59,7 +26,7 @@ int Compiler::read_piece(FILE* f, char* buf, int max, bool* ended) {
 // reads a byte, which refills it and sees the end or an error as before).
 // Only the C library of this host shows its buffer; elsewhere every byte
 // goes the slow way.
-int Compiler::take_buffered(FILE* f, char* to, int max, bool* ended) {
+inline int take_buffered(FILE* f, char* to, int max, bool* ended) {
 #ifdef __GLIBC__
   const char* from = f->_IO_read_ptr;
   ptrdiff_t have = f->_IO_read_end - from;
@@ -78,6 +45,42 @@ int Compiler::take_buffered(FILE* f, char* to, int max, bool* ended) {
 #endif
 }
 
+// Goes on reading a piece of which n bytes are in buf already, up to max - 1
+// bytes in all, up to and including a line feed. Returns the number of
+// bytes read, 0 at end of input; *ended tells whether a line feed was part
+// of the piece. Unlike fgets it keeps count past NUL bytes. errno is
+// cleared before each read from the stream, so that after a failed first
+// read it tells why.
+int read_piece(FILE* f, char* buf, int max, bool* ended, int n = 0) {
+  *ended = false;
+  while (n < max - 1) {
+    int k = take_buffered(f, buf + n, max - 1 - n, ended);
+    n += k;
+    if (*ended) break;
+    if (k) continue;
+    errno = 0;
+    int c = getc_unlocked(f);  // the compiler is the stream's only user
+    if (c == EOF) break;
+    buf[n++] = static_cast<char>(c);
+    if (c == '\n') {
+      *ended = true;
+      break;
+    }
+  }
+  buf[n] = 0;
+  return n;
+}
+}  // namespace
+
+// Writes one character to a console stream. When both console outputs are
+// terminals, the other stream is flushed first so their texts keep order.
+void Compiler::console_out(FILE* f, int c) {
+  if (host.ordered && host.last_stream && host.last_stream != f) fflush(host.last_stream);
+  host.last_stream = f;
+  if (f == host.con.err) host.err_midline = c != '\n';
+  fputc(c, f);
+}
+
 int16_t Compiler::tigets(char* str, int max) {
   char buf[FNAMESIZE + 2];
   if (max > FNAMESIZE) max = FNAMESIZE;
@@ -89,10 +92,36 @@ int16_t Compiler::tigets(char* str, int max) {
   return static_cast<int16_t>(strlen(str));
 }
 
+// Keeps the physical line number of each unit: a line longer than a read
+// piece is delivered in pieces that all carry the number of their line.
+// Most lines are read whole from the unit that gave the line before.
+inline void Compiler::note_unit_line(int16_t unit, bool ended, const char* piece) {
+  if (ended && !host.unit_midline[unit] && sc.raw_open == host.unit_open[unit]) {
+    sc.raw_piece_col = 0;
+    sc.raw_lineno = ++host.unit_line[unit];
+    return;
+  }
+  note_unit_piece(unit, ended, piece);
+}
+
+void Compiler::note_unit_piece(int16_t unit, bool ended, const char* piece) {
+  if (!host.unit_midline[unit]) host.unit_line[unit]++;
+  // A piece that goes on in the next one: the columns it takes, so that a
+  // diagnostic in the next piece gives the column in the whole line.
+  sc.raw_piece_col = host.unit_midline[unit] ? host.unit_width[unit] : 0;
+  if (!ended) host.unit_width[unit] = diag::display_column(piece, static_cast<int>(strlen(piece)), sc.raw_piece_col) - 1;
+  host.unit_midline[unit] = !ended;
+  if (sc.raw_open != host.unit_open[unit]) {
+    strcpy(sc.raw_file, host.unit_name[unit]);
+    sc.raw_open = host.unit_open[unit];
+  }
+  sc.raw_lineno = host.unit_line[unit];
+}
+
 // Reads a line of at most RAWMAX bytes straight into str1 (which has room
-// for one more), the stream's buffer copied once.
+// for one more), the stream's buffer copied once. A line that the stream's
+// buffer holds whole is taken at once.
 int16_t Compiler::cfread(char* str1, int16_t unit) {
-  bool ended = false;
   FILE* f;
   if (unit <= 0) {
     // The console as source: the end of standard input ends the source.
@@ -103,8 +132,10 @@ int16_t Compiler::cfread(char* str1, int16_t unit) {
     if (unit >= NUNITS || !host.file_table[unit]) return 0;
     f = host.file_table[unit];
   }
-  errno = 0;
-  int n = read_piece(f, str1, RAWMAX + 1, &ended);
+  bool ended = false;
+  int n = take_buffered(f, str1, RAWMAX, &ended);
+  if (ended) str1[n] = 0;
+  else n = read_piece(f, str1, RAWMAX + 1, &ended, n);
   if (n == 0) return end_of_unit(f, unit);
   note_unit_line(unit, ended, str1);
   // The dialect ends a line at a NUL byte; the batch run says so.
@@ -139,22 +170,6 @@ void Compiler::warn_nul(int16_t unit, const char* piece) {
   int at = static_cast<int>(strnlen(piece, LINESIZE - 1));
   warn_at(Warning::Nul, make_place(host.unit_name[unit], host.unit_line[unit], raw, at, sc.incdepth, sc.raw_piece_col),
           "NUL byte: the rest of the line is ignored");
-}
-
-// Keeps the physical line number of each unit: a line longer than a read
-// piece is delivered in pieces that all carry the number of their line.
-void Compiler::note_unit_line(int16_t unit, bool ended, const char* piece) {
-  if (!host.unit_midline[unit]) host.unit_line[unit]++;
-  // A piece that goes on in the next one: the columns it takes, so that a
-  // diagnostic in the next piece gives the column in the whole line.
-  sc.raw_piece_col = host.unit_midline[unit] ? host.unit_width[unit] : 0;
-  if (!ended) host.unit_width[unit] = diag::display_column(piece, static_cast<int>(strlen(piece)), sc.raw_piece_col) - 1;
-  host.unit_midline[unit] = !ended;
-  if (sc.raw_open != host.unit_open[unit]) {
-    strcpy(sc.raw_file, host.unit_name[unit]);
-    sc.raw_open = host.unit_open[unit];
-  }
-  sc.raw_lineno = host.unit_line[unit];
 }
 
 // A folder opens for reading on this host but is no source file.
@@ -220,7 +235,7 @@ bool Compiler::is_open_unit(const char* name) {
 void Compiler::flush_writers() {
   for (int16_t unit = 1; unit < NUNITS; ++unit) {
     if (!host.unit_writes[unit] || !host.file_table[unit]) continue;
-    bool ok = unit != host.block.unit() || host.block.spill();
+    bool ok = unit != host.block.unit() || host.block.flush();
     if (fflush(host.file_table[unit]) != 0 || !ok) host.unit_failed[unit] = true;
   }
 }

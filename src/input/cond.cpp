@@ -7,17 +7,14 @@
 #include <string>
 
 #include "common/compiler.h"
+#include "input/blanks.h"
 
 namespace mz7 {
 
 namespace {
-// Index of the first character of a line that is not white space. Lines
-// are mostly indented with blanks: eight are compared at a time, which
-// stops at the terminator at the latest (the buffers have room for 8 bytes
-// past it).
+// Index of the first character of a line that is not white space.
 int text_start(const unsigned char* line) {
-  int i = 0;
-  while (memcmp(line + i, "        ", 8) == 0) i += 8;
+  int i = leading_blanks(line);
   while (line[i] == ' ' || (line[i] >= 9 && line[i] <= 13)) i++;
   return i;
 }
@@ -31,6 +28,7 @@ void Compiler::ifline() {
     // Only a line whose text begins with '#' can be a directive; the
     // cursor moves only to one of those.
     int first = text_start(sc.line);
+    sc.text_at = static_cast<int16_t>(first);
     if (sc.line[first] == '#') {
       sc.lptr = static_cast<int16_t>(first);
       if (match("#ifdef")) {

@@ -27,6 +27,7 @@ struct ScanState {
   int16_t numlin = 0;
   int16_t cmode = 1;     // 1 while C text is read, 0 inside #asm
   int16_t pmode = 0;     // 1 while a line is examined for a directive
+  int16_t text_at = 0;   // where the raw line just read has its first text
   char ssname[NAMESIZE] = {};
   // Include files being read, innermost last; input2 is the top.
   int16_t incstack[NUNITS] = {};

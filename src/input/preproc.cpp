@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/compiler.h"
+#include "input/blanks.h"
 
 namespace mz7 {
 
@@ -38,69 +39,64 @@ inline void put(unsigned char* out, int& m, int c) {
   if (m < LINEMAX) m++;
 }
 
-// Appends a word cut to six characters. Where the line has room it is
-// copied as one word of 8 bytes (the buffers have room past their ends)
-// and n of them counted.
-inline void keep_word(const unsigned char* word, int n, unsigned char* out, int& m) {
-  static_assert(NAMEMAX <= LINESLACK);
-  if (n > NAMEMAX) n = NAMEMAX;
-  if (m + n <= LINEMAX) {
-    memcpy(out + m, word, LINESLACK);
-    m += n;
-    return;
-  }
-  for (int k = 0; k < n; ++k) put(out, m, word[k]);
-}
-
 // Keeps the text from in[i] on up to the end of the line, a literal or a
 // comment, and returns where it stopped. When the caller knows that the
 // line being kept has room for all of it, it is written without checks
 // (CHECKED false). Words of six characters or more go to long_word when
-// watch is set.
+// watch is set. The positions are walked as pointers.
 template <bool CHECKED, typename LongWord>
 [[gnu::always_inline]] inline int keep_text(const unsigned char* in, int i, unsigned char* out, int& kept,
                                             bool watch, LongWord long_word) {
-  int m = kept;
-  auto keep = [&](int c) {
-    if constexpr (CHECKED) put(out, m, c);
-    else out[m++] = static_cast<unsigned char>(c);
+  const unsigned char* p = in + i;
+  unsigned char* o = out + kept;
+  unsigned char* const last = out + LINEMAX;
+  auto keep = [&](unsigned char c) {
+    *o = c;
+    if (!CHECKED || o < last) o++;
   };
   for (;;) {
-    int c = in[i];
+    unsigned char c = *p;
     switch (KIND[c]) {
       case WORD: {
-        int start = i;
-        do i++;
-        while (KIND[in[i]] == WORD);
-        if (i - start >= NAMEMAX && watch) long_word(start, i);
-        if constexpr (CHECKED) {
-          keep_word(in + start, i - start, out, m);
+        const unsigned char* start = p;
+        do p++;
+        while (KIND[*p] == WORD);
+        int n = static_cast<int>(p - start);
+        if (n >= NAMEMAX && watch) long_word(static_cast<int>(start - in), static_cast<int>(p - in));
+        if (n > NAMEMAX) n = NAMEMAX;
+        // Where the line has room the word is copied as 8 bytes (the
+        // buffers have room past their ends) and n of them counted.
+        static_assert(NAMEMAX <= LINESLACK);
+        if (!CHECKED || o + n <= last) {
+          memcpy(o, start, LINESLACK);
+          o += n;
         } else {
-          memcpy(out + m, in + start, LINESLACK);
-          m += i - start < NAMEMAX ? i - start : NAMEMAX;
+          for (int k = 0; k < n; ++k) keep(start[k]);
         }
         break;
       }
       case SLASH:
-        if (in[i + 1] == '*') {
-          kept = m;
-          return i;
+        if (p[1] == '*') {
+          kept = static_cast<int>(o - out);
+          return static_cast<int>(p - in);
         }
         [[fallthrough]];
       case OTHER:
         keep(c);
-        i++;
+        p++;
         break;
       case BLANK:
         keep(' ');
-        i++;
-        // Indentation makes the longest runs: eight blanks at a time.
-        while (i + 8 < LINESIZE && memcmp(in + i, "        ", 8) == 0) i += 8;
-        while (KIND[in[i]] == BLANK) i++;
+        p++;
+        // Between words there is mostly a single blank.
+        if (KIND[*p] == BLANK) {
+          p += leading_blanks(p);
+          while (KIND[*p] == BLANK) p++;
+        }
         break;
       default:
-        kept = m;
-        return i;
+        kept = static_cast<int>(o - out);
+        return static_cast<int>(p - in);
     }
   }
 }
@@ -126,8 +122,12 @@ void Compiler::preprocess() {
   dg.split = false;
   dg.serial++;
   dg.in_keep = true;
-  sc.lptr = 0;
-  int m = keep_line();
+  // The white space before the line's text, already measured, is kept
+  // as one blank.
+  int m = 0;
+  if (sc.text_at > 0) sc.back[m++] = ' ';
+  sc.lptr = sc.text_at;
+  m = keep_line(m);
   put(sc.back, m, 0);
   if (m == LINEMAX) errrpt("LINE TOO LONG");
   dg.in_keep = false;
@@ -140,11 +140,13 @@ void Compiler::preprocess() {
 
 // Writes the rest of the line into the second buffer as the parsers see
 // it: white space compressed, comments dropped, literals closed, words cut.
-// Returns the length written. No raw line it reads is longer than longest. The positions are kept in locals and the
-// cursor is set only where a routine that reads it is called.
-int Compiler::keep_line(int longest) {
+// It goes on after the kept characters already there and returns the
+// length written. No raw line it reads is longer than longest. The
+// positions are kept in locals and the cursor is set only where a routine
+// that reads it is called.
+int Compiler::keep_line(int kept, int longest) {
   unsigned char* out = sc.back;
-  int m = 0;
+  int m = kept;
   sc.line[LINESIZE - 1] = 0;  // the guard ends every run below
   for (;;) {
     const unsigned char* in = sc.line;
@@ -276,7 +278,7 @@ void Compiler::predefine(const std::string& name, const std::string& value) {
   sc.raw_lineno = sc.cur_lineno = 0;
   dg.in_keep = true;
   sc.lptr = 0;
-  int m = keep_line(LINESIZE - 1);  // its text may be longer than a raw line
+  int m = keep_line(0, LINESIZE - 1);  // its text may be longer than a raw line
   put(sc.back, m, 0);
   dg.in_keep = false;
   std::swap(sc.line, sc.back);
