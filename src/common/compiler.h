@@ -160,8 +160,15 @@ class Compiler {
   // Skips white space, reading further lines as needed. Called before
   // nearly every token test, mostly where the cursor is already on a
   // token: that case is decided here without a call.
+  // Most white space between tokens is one blank, taken here too. (A blank
+  // at the cursor is before the line's guard, so the next byte is there.)
   void blanks() {
-    if (cur_ch() > ' ') return;  // neither white space nor the end of the line
+    int c = cur_ch();
+    if (c > ' ') return;  // neither white space nor the end of the line
+    if (c == ' ' && sc.line[sc.lptr + 1] > ' ') {
+      sc.lptr++;
+      return;
+    }
     skip_white();
   }
   // Length of str when the line goes on with it at the cursor, else 0.
@@ -198,6 +205,7 @@ class Compiler {
     return 1;
   }
   int symname(char* sname);
+  LocalIndex::Key name_at(char* sname);
   static int alpha(int c) { return chars::is(c, chars::LETTER) ? c : 0; }
   static int alnum(int c) { return chars::is(c, chars::NAME) ? c : 0; }
   static int numeric(int c) { return chars::is(c, chars::DIGIT) ? c : 0; }
@@ -217,16 +225,27 @@ class Compiler {
   static int hash(const char* sname);
   static size_t plain_name_length(const char* sname);
   int16_t findglb(const char* sname);
+  int16_t findglb(const char* sname, size_t n);
   int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
+  // A name read by name_at, found by the key read with it.
+  int16_t findloc(const char* sname, LocalIndex::Key key) {
+    return sy.locals.find(sname, key, sy.l_sym_tab, sy.locptr);
+  }
   int16_t addglb(const char* sname, int id, int typ, int16_t value, int16_t r);
   int16_t addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r);
   void entsym(const char* sname, unsigned char* table, int id, int typ, int16_t value,
               int16_t rsiz);
   int16_t addlbl();
   void locals_changed();
-  static int16_t getint(const unsigned char* addr);
-  static void putint(int16_t i, unsigned char* addr);
+  // The little-endian words of an entry (OFFSET, SIZE).
+  static int16_t getint(const unsigned char* addr) {
+    return static_cast<int16_t>(addr[0] | (addr[1] << 8));
+  }
+  static void putint(int16_t i, unsigned char* addr) {
+    addr[0] = static_cast<unsigned char>(i & 0xFF);
+    addr[1] = static_cast<unsigned char>((static_cast<uint16_t>(i) >> 8) & 0xFF);
+  }
   // The entry at an offset of one of the tables; an offset that is not an
   // entry of that table gives the blank entry 0.
   unsigned char* symp(int16_t entry, int16_t table) {
@@ -346,12 +365,16 @@ class Compiler {
   void rvalue(Lval& lval);
   void store(Lval& lval);
   void address(const unsigned char* sym);
-  static int isptr(const unsigned char* sym);
-  static int ischar(const unsigned char* sym);
-  static int isword(Lval& lval);
-  static int ptrchk(Lval& lval, Lval& lval2);
-  int setl2(Lval& lval, const unsigned char* sym);
-  unsigned char* lsym(Lval& lval);
+  // What a symbol or a descriptor is; asked at nearly every operand.
+  static int isptr(const unsigned char* sym) { return sym[IDENT] >= POINTER ? 1 : 0; }
+  static int ischar(const unsigned char* sym) { return (!isptr(sym) && sym[TYPE] == CCHAR) ? 1 : 0; }
+  static int isword(Lval& lval) { return lval.ptype == CINT ? 1 : 0; }
+  static int ptrchk(Lval& lval, Lval& lval2) { return lval.ptype | lval2.ptype; }
+  int setl2(Lval& lval, const unsigned char* sym) {
+    lval.ptype = sym[TYPE];
+    return lval.ptype;
+  }
+  unsigned char* lsym(Lval& lval) { return symp(lval.sym, lval.table); }
   bool room_to_nest();
   // A level one deeper in the nesting, as long as there is room for it:
   // the operand of a prefix operator.

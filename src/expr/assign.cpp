@@ -88,21 +88,4 @@ void Compiler::address(const unsigned char* sym) {
   endcomment("*   Immediate Value");
 }
 
-unsigned char* Compiler::lsym(Lval& lval) { return symp(lval.sym, lval.table); }
-
-int Compiler::isptr(const unsigned char* sym) { return sym[IDENT] >= POINTER ? 1 : 0; }
-
-int Compiler::ischar(const unsigned char* sym) {
-  return (!isptr(sym) && sym[TYPE] == CCHAR) ? 1 : 0;
-}
-
-int Compiler::isword(Lval& lval) { return lval.ptype == CINT ? 1 : 0; }
-
-int Compiler::ptrchk(Lval& lval, Lval& lval2) { return lval.ptype | lval2.ptype; }
-
-int Compiler::setl2(Lval& lval, const unsigned char* sym) {
-  lval.ptype = sym[TYPE];
-  return lval.ptype;
-}
-
 }  // namespace mz7

@@ -50,9 +50,10 @@ int Compiler::primary(Lval& lval) {
   int16_t num = 0;
   char sname[NAMESIZE];
   // The white space is behind: a name begins with a letter.
-  if (alpha(cur_ch()) && symname(sname)) {
-    if (int16_t e = findloc(sname)) return localref(e, lval);
-    int16_t e = findglb(sname);
+  if (alpha(cur_ch())) {
+    LocalIndex::Key key = name_at(sname);
+    if (int16_t e = findloc(sname, key)) return localref(e, lval);
+    int16_t e = findglb(sname, static_cast<size_t>(key.n));
     if (e && symp(e, GLOBAL_TAB)[IDENT] != FUNCTION) return globalref(e, lval);
     // A macro name stands for its number; any other name is a function.
     int16_t my_lptr = sc.lptr;

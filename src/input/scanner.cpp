@@ -137,18 +137,30 @@ Keyword Compiler::keyword_here() const {
 int Compiler::symname(char* sname) {
   blanks();
   if (!alpha(cur_ch())) return 0;
+  name_at(sname);
+  return 1;
+}
+
+// Reads the name that begins at the cursor with a letter into sname, and
+// returns its key in the local index, formed while the name is copied.
+LocalIndex::Key Compiler::name_at(char* sname) {
   // The name is read straight off the line rather than through the cursor.
   const unsigned char* p = sc.line + sc.lptr;
   int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
   dg.name_pos = sc.lptr;
   dg.name_serial = dg.serial;
   int kept = limit < NAMEMAX ? limit : NAMEMAX;
+  unsigned h = 0;
   int n = 0;
-  for (; n < kept && alnum(p[n]); ++n) sname[n] = static_cast<char>(p[n]);
+  for (; n < kept && alnum(p[n]); ++n) {
+    sname[n] = static_cast<char>(p[n]);
+    h = LocalIndex::hash_step(h, p[n]);
+  }
   sname[n] = 0;
+  int length = n;
   while (n < limit && alnum(p[n])) n++;
   sc.lptr = static_cast<int16_t>(sc.lptr + n);
-  return 1;
+  return LocalIndex::key_of(length, h);
 }
 
 }  // namespace mz7

@@ -21,15 +21,16 @@ class LocalIndex {
     unsigned home = 0;
   };
   static Key key(const char* name) {
-    Key k;
     unsigned h = 0;
     int n = 0;
     for (; n <= NAMEMAX && chars::is(static_cast<unsigned char>(name[n]), chars::NAME); ++n)
-      h = h * 31 + static_cast<unsigned char>(name[n]);
-    if (n <= NAMEMAX && name[n] == 0) k.n = n;
-    k.home = slot(h);
-    return k;
+      h = hash_step(h, static_cast<unsigned char>(name[n]));
+    return key_of(n <= NAMEMAX && name[n] == 0 ? n : 0, h);
   }
+  // The hash is built a character at a time, so that a reader of names
+  // can form a name's key while it copies the name.
+  static unsigned hash_step(unsigned h, unsigned char c) { return h * 31 + c; }
+  static Key key_of(int n, unsigned h) { return Key{n, slot(h)}; }
 
   // The entry named name, of key k (k.n > 0), among the entries of table
   // below offset end; 0 when there is none.

@@ -6,15 +6,6 @@
 
 namespace mz7 {
 
-int16_t Compiler::getint(const unsigned char* addr) {
-  return static_cast<int16_t>(addr[0] | (addr[1] << 8));
-}
-
-void Compiler::putint(int16_t i, unsigned char* addr) {
-  addr[0] = static_cast<unsigned char>(i & 0xFF);
-  addr[1] = static_cast<unsigned char>((static_cast<uint16_t>(i) >> 8) & 0xFF);
-}
-
 // The length of a name of one to six letters, digits or underscores, the
 // names the side indexes answer for; 0 for any other text.
 size_t Compiler::plain_name_length(const char* sname) {
@@ -38,6 +29,11 @@ int Compiler::hash(const char* sname) {
 int16_t Compiler::findglb(const char* sname) {
   size_t n = plain_name_length(sname);
   if (n == 0) return probe_glb(sname);
+  return findglb(sname, n);
+}
+
+// findglb for a name known to be n (1 to 6) letters, digits or underscores.
+int16_t Compiler::findglb(const char* sname, size_t n) {
   int home = hash(sname);
   sy.cptr2 = static_cast<int16_t>(home * SYMSIZE);
   if (int16_t e = sy.index.find(sname, n, sy.g_sym_tab)) {
