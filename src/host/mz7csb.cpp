@@ -235,7 +235,7 @@ bool Compiler::is_open_unit(const char* name) {
 void Compiler::flush_writers() {
   for (int16_t unit = 1; unit < NUNITS; ++unit) {
     if (!host.unit_writes[unit] || !host.file_table[unit]) continue;
-    bool ok = unit != host.block.unit() || host.block.spill();
+    bool ok = unit != host.block.unit() || host.block.flush();
     if (fflush(host.file_table[unit]) != 0 || !ok) host.unit_failed[unit] = true;
   }
 }
