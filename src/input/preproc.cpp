@@ -73,6 +73,11 @@ template <bool CHECKED, typename LongWord>
         } else {
           for (int k = 0; k < n; ++k) keep(start[k]);
         }
+        // A word is mostly followed by a single blank.
+        if (*p == ' ' && KIND[p[1]] != BLANK) {
+          keep(' ');
+          p++;
+        }
         break;
       }
       case SLASH:
@@ -128,6 +133,7 @@ void Compiler::preprocess() {
   if (sc.text_at > 0) sc.back[m++] = ' ';
   sc.lptr = sc.text_at;
   m = keep_line(m);
+  int length = m;
   put(sc.back, m, 0);
   if (m == LINEMAX) errrpt("LINE TOO LONG");
   dg.in_keep = false;
@@ -136,6 +142,7 @@ void Compiler::preprocess() {
   std::swap(sc.line, sc.back);
   sc.line[LINESIZE - 1] = 0;
   sc.lptr = 0;
+  sc.kept_length = static_cast<int16_t>(length);
 }
 
 // Writes the rest of the line into the second buffer as the parsers see
