@@ -440,6 +440,9 @@ class Compiler {
   int localref(int16_t e, Lval& lval);
   int globalref(int16_t e, Lval& lval);
   int constant(int16_t* val);
+  int string_constant(int16_t* val);
+  bool hex_prefix() const;
+  uint16_t decimal();
   int constx(int16_t* val);
   void outval(int16_t* val);
   int hexnum(int16_t* val);
