@@ -406,9 +406,9 @@ class Compiler {
     ADD, SUBTRACT, MULTIPLY,
   };
   struct CodeLine {
-    const char* mnemonic;
-    const char* with_r;
-    const char* bare;
+    std::string_view mnemonic;
+    std::string_view with_r;
+    std::string_view bare;
   };
   struct BinaryCode {
     const char* routine = nullptr;           // CALL, COMPARE
