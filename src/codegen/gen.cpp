@@ -7,6 +7,35 @@
 
 namespace mz7 {
 
+namespace {
+
+using fields::FixedLine;
+
+constexpr FixedLine FRAME_ADDRESS{"MOV", "R14, R8", "14, 8", "*   Get Address of Symbol to (Step 1)"};
+constexpr FixedLine FRAME_OFFSET_2{"INCT", "R8", "8", "*   Get Address of Symbol (Step 2)"};
+constexpr FixedLine FRAME_OFFSET = FixedLine::start("AI", "R8, ", "8, ");
+constexpr FixedLine POP_ADDRESS{"MOV", "*R14+, R9", "*14+, 9"};
+constexpr FixedLine STORE_BYTE{"MOVB", "*R10, *R9", "*10, *9"};
+constexpr FixedLine STORE_WORD{"MOV", "R8, *R9", "8, *9"};
+constexpr FixedLine FETCH_BYTE{"MOVB", "*R8, R8", "*8, 8"};
+constexpr FixedLine BYTE_TO_WORD{"SRL", "R8, R8", "8, 8"};
+constexpr FixedLine FETCH_WORD{"MOV", "*R8, R8", "*8, 8"};
+constexpr FixedLine LOAD_IMMEDIATE = FixedLine::start("LI", "R8, ", "8, ");
+constexpr FixedLine PUSH_1{"DECT", "R14", "14", "*   Stack Push (Part 1)"};
+constexpr FixedLine PUSH_2{"MOV", "R8, *R14", "8, *14", "*   Stack Push (Part 2)"};
+constexpr FixedLine PUSH_CALL{"BL", "R15", "15", "*   Stack Push"};
+constexpr FixedLine RETURN{"B", "*R13", "*13", "*   Return From Subroutine"};
+constexpr FixedLine CALL_RUNTIME = FixedLine::start("BL", "@C$", "@C$");
+constexpr FixedLine JUMP = FixedLine::start("B", "@", "@");
+constexpr FixedLine STACK_UP_2{"INCT", "R14", "14"};
+constexpr FixedLine STACK_DOWN_2{"DECT", "R14", "14"};
+constexpr FixedLine STACK_MOVE = FixedLine::start("AI", "R14, ", "14, ");
+constexpr FixedLine DOUBLE{"A", "R8, R8", "8, 8", "*   Left-Shift (Double) Primary Register"};
+constexpr FixedLine ADD{"A", "*R14+, R8", "*14+, 8", "*   Add Top-of-Stack to Primary Register"};
+constexpr FixedLine CLEAR{"S", "8, 8", "8, 8", "*   Clear Primary Register"};
+
+}  // namespace
+
 void Compiler::header() {
   outl(logo);
   instr("REF", "C$CIND, C$DIV, C$REM, C$ASR, C$ASL, C$EQ, C$NE, C$LT, C$LE");
@@ -43,15 +72,14 @@ void Compiler::getmem(const unsigned char* sym) {
 
 void Compiler::getloc(const unsigned char* sym) {
   int16_t k = static_cast<int16_t>(getint(sym + OFFSET) - gen.stkp);
-  instr_rx("MOV", "R14, R8", "14, 8");
-  endcomment("*   Get Address of Symbol to (Step 1)");
+  put_line(FRAME_ADDRESS);
   if (k == 0) return;
   if (k == 2) {
-    instr_rx("INCT", "R8", "8");
-  } else {
-    instr_rx("AI", "R8, ", "8, ");
-    outdec(k);
+    put_line(FRAME_OFFSET_2);
+    return;
   }
+  put_line(FRAME_OFFSET);
+  outdec(k);
   endcomment("*   Get Address of Symbol (Step 2)");
 }
 
@@ -64,35 +92,27 @@ void Compiler::putmem(const unsigned char* sym) {
 
 void Compiler::putstk(int typeobj) {
   pop();
-  instr_rx("MOV", "*R14+, R9", "*14+, 9");
-  newline();
-  if (typeobj == 1) instr_rx("MOVB", "*R10, *R9", "*10, *9");
-  else instr_rx("MOV", "R8, *R9", "8, *9");
-  newline();
+  put_line(POP_ADDRESS);
+  put_line(typeobj == 1 ? STORE_BYTE : STORE_WORD);
 }
 
 void Compiler::indirect(int typeobj) {
   if (typeobj == 1) {
-    instr_rx("MOVB", "*R8, R8", "*8, 8");
-    newline();
-    instr_rx("SRL", "R8, R8", "8, 8");
+    put_line(FETCH_BYTE);
+    put_line(BYTE_TO_WORD);
   } else {
-    instr_rx("MOV", "*R8, R8", "*8, 8");
+    put_line(FETCH_WORD);
   }
-  newline();
 }
 
-void Compiler::immed() { instr_rx("LI", "R8, ", "8, "); }
+void Compiler::immed() { put_line(LOAD_IMMEDIATE); }
 
 void Compiler::push() {
   if (opt.pushin == 1) {
-    instr_rx("DECT", "R14", "14");
-    endcomment("*   Stack Push (Part 1)");
-    instr_rx("MOV", "R8, *R14", "8, *14");
-    endcomment("*   Stack Push (Part 2)");
+    put_line(PUSH_1);
+    put_line(PUSH_2);
   } else {
-    instr_rx("BL", "R15", "15");
-    endcomment("*   Stack Push");
+    put_line(PUSH_CALL);
   }
   gen.stkp = static_cast<int16_t>(gen.stkp - 2);
 }
@@ -100,24 +120,23 @@ void Compiler::push() {
 void Compiler::pop() { gen.stkp = static_cast<int16_t>(gen.stkp + 2); }
 
 void Compiler::ret() {
-  instr_rx("B", "*R13", "*13");
-  endcomment("*   Return From Subroutine");
+  put_line(RETURN);
 }
 
 void Compiler::dcall(const char* sname) {
-  instr("BL", "@C$");
+  put_line(CALL_RUNTIME);
   outstr(sname);
   endcomment("*   Direct Call To Subroutine");
   gen.needst = 0;
 }
 
 void Compiler::jump(int16_t label) {
-  instr("B", "@");
+  put_line(JUMP);
   printlabel(label);
   if (opt.atext == 1) {
     // Laid out as any instruction's comment, with the label after it.
     constexpr fields::Comment text = "*   Jump To ";
-    if (!fields::put_comment(host.block, wr.output, wr.outcol, text.text)) comment_field(text);
+    if (!fields::put_comment(host.block, wr.output, wr.outcol, text.text)) comment_field(text.text);
     printlabel(label);
   }
   newline();
@@ -127,32 +146,27 @@ int16_t Compiler::modstk(int16_t newsp) {
   if (newsp & 1) newsp = static_cast<int16_t>(newsp > 0 ? newsp + 1 : newsp - 1);
   int16_t k = static_cast<int16_t>(newsp - gen.stkp);
   if (k == 2) {
-    instr_rx("INCT", "R14", "14");
-    newline();
+    put_line(STACK_UP_2);
   } else if (k == -2) {
-    instr_rx("DECT", "R14", "14");
-    newline();
+    put_line(STACK_DOWN_2);
   } else if (k != 0) {
-    instr_rx("AI", "R14, ", "14, ");
+    put_line(STACK_MOVE);
     outdcl(k);
   }
   return newsp;
 }
 
 void Compiler::doublereg() {
-  instr_rx("A", "R8, R8", "8, 8");
-  endcomment("*   Left-Shift (Double) Primary Register");
+  put_line(DOUBLE);
 }
 
 void Compiler::add() {
-  instr_rx("A", "*R14+, R8", "*14+, 8");
-  endcomment("*   Add Top-of-Stack to Primary Register");
+  put_line(ADD);
   gen.needst = 0;
 }
 
 void Compiler::clrp() {
-  instr("S", "8, 8");
-  endcomment("*   Clear Primary Register");
+  put_line(CLEAR);
 }
 
 }  // namespace mz7

@@ -24,6 +24,7 @@
 #include "input/input.h"
 #include "input/keywords.h"
 #include "output/fields.h"
+#include "output/fixed_line.h"
 #include "opt/capture.h"
 #include "output/output.h"
 #include "stmt/stmt.h"
@@ -289,10 +290,10 @@ class Compiler {
   // for; inline, as it ends most lines, and the comment's text is a
   // literal whose length is then known when compiled.
   [[gnu::always_inline]] void endcomment(fields::Comment text) {
-    if (opt.atext == 1 && !fields::put_comment(host.block, wr.output, wr.outcol, text.text)) comment_field(text);
+    if (opt.atext == 1 && !fields::put_comment(host.block, wr.output, wr.outcol, text.text)) comment_field(text.text);
     newline();
   }
-  void comment_field(fields::Comment text);
+  void comment_field(std::string_view text);  // text without a line feed
   [[gnu::always_inline]] void instr(std::string_view mnemonic, std::string_view operand) {
     if (!fields::put_fields(host.block, wr.output, wr.outcol, mnemonic, operand))
       otfields(mnemonic, operand);
@@ -303,6 +304,14 @@ class Compiler {
     if (opt.rtext == 1) instr(mnemonic, with_r);
     else instr(mnemonic, bare);
   }
+
+  // A line of literal fields (see output/fixed_line.h): at column 1 one
+  // copy of the form the options ask for, else field by field.
+  [[gnu::always_inline]] void put_line(const fields::FixedLine& line) {
+    int form = fields::FixedLine::form(opt.rtext == 1, opt.atext == 1);
+    if (!fields::put_line(host.block, wr.output, wr.outcol, line, form)) line_by_fields(line);
+  }
+  void line_by_fields(const fields::FixedLine& line);
 
   // opt/: the optimiser's hook
   void opt_begin();
@@ -440,6 +449,9 @@ class Compiler {
   int localref(int16_t e, Lval& lval);
   int globalref(int16_t e, Lval& lval);
   int constant(int16_t* val);
+  int string_constant(int16_t* val);
+  bool hex_prefix() const;
+  uint16_t decimal();
   int constx(int16_t* val);
   void outval(int16_t* val);
   int hexnum(int16_t* val);

@@ -175,7 +175,8 @@ int Compiler::prev_end() const {
 // its last character (a word cut short goes on to its end).
 void Compiler::keep_previous_line() {
   if (!(sc.line[0] > ' ' || (sc.line[0] == ' ' && sc.line[1] > ' '))) return;
-  int end = static_cast<int>(strnlen(reinterpret_cast<const char*>(sc.line), LINESIZE - 1));
+  int end = sc.kept_length >= 0 ? sc.kept_length
+                                : static_cast<int>(strnlen(reinterpret_cast<const char*>(sc.line), LINESIZE - 1));
   while (end > 0 && sc.line[end - 1] == ' ') end--;
   bool second_piece = dg.split && end - 1 >= dg.split_out;
   dg.prev_last = static_cast<int16_t>(end - 1);

@@ -6,11 +6,31 @@
 namespace mz7 {
 
 // constant: hex | number | char-constant | string   (writes the load)
+// The first character tells a decimal number, a character constant and a
+// string from the rest, which try each form in turn.
 int Compiler::constant(int16_t* val) {
+  blanks();
+  int c = cur_ch();
+  if (numeric(c) && !hex_prefix()) {
+    *val = static_cast<int16_t>(decimal());
+    outval(val);
+    return 1;
+  }
+  if (c == '"') return string_constant(val);
+  if (c == '\'') {
+    pstr(val);
+    outval(val);
+    return 1;
+  }
   if (hexnum(val) || number(val) || pstr(val)) {
     outval(val);
     return 1;
   }
+  return string_constant(val);
+}
+
+// A string literal at the cursor is stored and its address loaded.
+int Compiler::string_constant(int16_t* val) {
   if (qstr(val)) {
     immed();
     printlabel(lit.litlab);
@@ -50,9 +70,25 @@ int hexdigit(int c) {
 }
 }  // namespace
 
+// "0x" or "0X" at the cursor. (A '0' there is before the line's guard.)
+bool Compiler::hex_prefix() const {
+  return cur_ch() == '0' && (sc.line[sc.lptr + 1] == 'x' || sc.line[sc.lptr + 1] == 'X');
+}
+
+// The decimal digits at the cursor, read straight off the line up to its
+// guard, with the 16-bit wrap-around.
+uint16_t Compiler::decimal() {
+  uint16_t k = 0;
+  int i = sc.lptr;
+  for (; i < LINESIZE - 1 && numeric(sc.line[i]); ++i)
+    k = static_cast<uint16_t>(k * 10 + (sc.line[i] - '0'));
+  sc.lptr = static_cast<int16_t>(i);
+  return k;
+}
+
 int Compiler::hexnum(int16_t* val) {
   blanks();
-  if (cur_ch() != '0' || (sc.line[sc.lptr + 1] != 'x' && sc.line[sc.lptr + 1] != 'X')) return 0;
+  if (!hex_prefix()) return 0;
   take(2);
   uint16_t k = 0;
   while (hexdigit(cur_ch()) >= 0) k = static_cast<uint16_t>(k * 16 + hexdigit(get_ch()));
@@ -65,11 +101,7 @@ int Compiler::number(int16_t* val) {
   uint16_t k = 0;
   int neg = match("-");
   if (numeric(cur_ch())) {
-    // The digits are read straight off the line, up to its guard.
-    int i = sc.lptr;
-    for (; i < LINESIZE - 1 && numeric(sc.line[i]); ++i)
-      k = static_cast<uint16_t>(k * 10 + (sc.line[i] - '0'));
-    sc.lptr = static_cast<int16_t>(i);
+    k = decimal();
   } else {
     if (!alpha(cur_ch())) return 0;
     char name[NAMESIZE];

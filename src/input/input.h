@@ -28,6 +28,9 @@ struct ScanState {
   int16_t cmode = 1;     // 1 while C text is read, 0 inside #asm
   int16_t pmode = 0;     // 1 while a line is examined for a directive
   int16_t text_at = 0;   // where the raw line just read has its first text
+  // The length of the line in `line` as the preprocessor wrote it; -1 once
+  // the line was emptied or another read over it.
+  int16_t kept_length = -1;
   char ssname[NAMESIZE] = {};
   // Include files being read, innermost last; input2 is the top.
   int16_t incstack[NUNITS] = {};

@@ -54,49 +54,49 @@ template <bool CHECKED, typename LongWord>
     *o = c;
     if (!CHECKED || o < last) o++;
   };
+  // The kinds are tried in the order of how often they come.
   for (;;) {
     unsigned char c = *p;
-    switch (KIND[c]) {
-      case WORD: {
-        const unsigned char* start = p;
-        do p++;
-        while (KIND[*p] == WORD);
-        int n = static_cast<int>(p - start);
-        if (n >= NAMEMAX && watch) long_word(static_cast<int>(start - in), static_cast<int>(p - in));
-        if (n > NAMEMAX) n = NAMEMAX;
-        // Where the line has room the word is copied as 8 bytes (the
-        // buffers have room past their ends) and n of them counted.
-        static_assert(NAMEMAX <= LINESLACK);
-        if (!CHECKED || o + n <= last) {
-          memcpy(o, start, LINESLACK);
-          o += n;
-        } else {
-          for (int k = 0; k < n; ++k) keep(start[k]);
-        }
-        break;
+    CharKind kind = KIND[c];
+    if (kind == OTHER) {
+      keep(c);
+      p++;
+    } else if (kind == WORD) {
+      const unsigned char* start = p;
+      do p++;
+      while (KIND[*p] == WORD);
+      int n = static_cast<int>(p - start);
+      if (n >= NAMEMAX && watch) long_word(static_cast<int>(start - in), static_cast<int>(p - in));
+      if (n > NAMEMAX) n = NAMEMAX;
+      // Where the line has room the word is copied as 8 bytes (the
+      // buffers have room past their ends) and n of them counted.
+      static_assert(NAMEMAX <= LINESLACK);
+      if (!CHECKED || o + n <= last) {
+        memcpy(o, start, LINESLACK);
+        o += n;
+      } else {
+        for (int k = 0; k < n; ++k) keep(start[k]);
       }
-      case SLASH:
-        if (p[1] == '*') {
-          kept = static_cast<int>(o - out);
-          return static_cast<int>(p - in);
-        }
-        [[fallthrough]];
-      case OTHER:
-        keep(c);
-        p++;
-        break;
-      case BLANK:
+      // A word is mostly followed by a single blank.
+      if (*p == ' ' && KIND[p[1]] != BLANK) {
         keep(' ');
         p++;
-        // Between words there is mostly a single blank.
-        if (KIND[*p] == BLANK) {
-          p += leading_blanks(p);
-          while (KIND[*p] == BLANK) p++;
-        }
-        break;
-      default:
-        kept = static_cast<int>(o - out);
-        return static_cast<int>(p - in);
+      }
+    } else if (kind == BLANK) {
+      keep(' ');
+      p++;
+      // Between words there is mostly a single blank.
+      if (KIND[*p] == BLANK) {
+        p += leading_blanks(p);
+        while (KIND[*p] == BLANK) p++;
+      }
+    } else if (kind == SLASH && p[1] != '*') {
+      keep(c);
+      p++;
+    } else {
+      // The end of the line, a literal or a comment.
+      kept = static_cast<int>(o - out);
+      return static_cast<int>(p - in);
     }
   }
 }
@@ -128,6 +128,7 @@ void Compiler::preprocess() {
   if (sc.text_at > 0) sc.back[m++] = ' ';
   sc.lptr = sc.text_at;
   m = keep_line(m);
+  int length = m;
   put(sc.back, m, 0);
   if (m == LINEMAX) errrpt("LINE TOO LONG");
   dg.in_keep = false;
@@ -136,6 +137,7 @@ void Compiler::preprocess() {
   std::swap(sc.line, sc.back);
   sc.line[LINESIZE - 1] = 0;
   sc.lptr = 0;
+  sc.kept_length = static_cast<int16_t>(length);
 }
 
 // Writes the rest of the line into the second buffer as the parsers see
@@ -144,7 +146,7 @@ void Compiler::preprocess() {
 // length written. No raw line it reads is longer than longest. The
 // positions are kept in locals and the cursor is set only where a routine
 // that reads it is called.
-int Compiler::keep_line(int kept, int longest) {
+[[gnu::always_inline]] inline int Compiler::keep_line(int kept, int longest) {
   unsigned char* out = sc.back;
   int m = kept;
   sc.line[LINESIZE - 1] = 0;  // the guard ends every run below

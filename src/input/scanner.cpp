@@ -16,6 +16,7 @@ int Compiler::next_ch() {
 void Compiler::kill() {
   sc.line[0] = 0;
   sc.lptr = 0;
+  sc.kept_length = -1;
 }
 
 int Compiler::isy() { return sc.line[0] == 'y' || sc.line[0] == 'Y'; }

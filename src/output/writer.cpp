@@ -107,12 +107,19 @@ void Compiler::tab() {
 // The comment of an instruction line: tabs to column 32 (or none past
 // it), one more tab, the text; at column 40 after most instructions. On an
 // ordinary line it is stored at once, as the instruction's fields are.
-void Compiler::comment_field(fields::Comment comment) {
-  std::string_view text = comment.text;
+void Compiler::comment_field(std::string_view text) {
   if (fields::put_comment(host.block, wr.output, wr.outcol, text)) return;
   while (wr.outcol < 32) tab();
   tab();
   outview(text);
+}
+
+// A line of literal fields that does not begin at column 1, or does not
+// fit in the block: written as instr, endcomment and newline write it.
+void Compiler::line_by_fields(const fields::FixedLine& line) {
+  instr(line.mnemonic, rx(line.with_r, line.bare));
+  if (!line.comment.empty() && opt.atext == 1) comment_field(line.comment);
+  if (line.ends) newline();
 }
 
 void Compiler::comment() { outbyte('*'); }

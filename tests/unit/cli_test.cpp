@@ -361,6 +361,21 @@ TEST_F(Cli, NameAtTheEndOfALineIsFollowedByTheNextLine) {
   EXPECT_NE(r.out.find("12345", bar), std::string::npos) << r.out;
 }
 
+// A missing ";" at the end of a line is shown just after the text of that
+// line: past blanks that end it, and also when it follows an #asm block.
+TEST_F(Cli, MissingSemicolonStandsAfterThePreviousLinesText) {
+  file("prog.c",
+       "int x, y;\nmain()\n{\n"
+       "  x = 1   \n  y = 2;\n"
+       "#asm\n NOP\n#endasm\n"
+       "  x = 3\n  y = 4;\n}\n");
+  Result r = run({"-o", "-", "prog.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "prog.c:4:8: error: MISSING ;\n  x = 1   \n       ^\n"
+            "prog.c:9:8: error: MISSING ;\n  x = 3\n       ^\n");
+}
+
 TEST_F(Cli, VerboseKeepsEachDiagnosticOnItsOwnLine) {
   file("prog.c", "main()\n{\n  int a[2];\n  a = 1;\n}\n");
   Result r = run({"-v", "-o", "-", "prog.c"});

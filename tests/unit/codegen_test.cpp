@@ -168,18 +168,40 @@ std::vector<Pattern> patterns() {
   };
 }
 
+// Written a character at a time to standard output, and stored in runs
+// and whole lines into a batch run's block-buffered file, after `lead`
+// (text that leaves the first line at another column than 1).
+std::string run_pattern(const Pattern& p, int rtext, int atext, bool block, const std::string& lead) {
+  Harness h;
+  h.c.opt.rtext = static_cast<int16_t>(rtext);
+  h.c.opt.atext = static_cast<int16_t>(atext);
+  if (block) {
+    h.c.host.flush_lines = false;
+    h.open_output();
+  }
+  h.c.outstr(lead.c_str());
+  p.call(h.c);
+  if (!block) return h.out();
+  h.c.tifclose(h.c.wr.output);
+  return h.written();
+}
+
 TEST(CodegenPatterns, EveryPrimitiveInEveryNotation) {
   for (const Pattern& p : patterns()) {
     for (int rtext : {0, 1}) {
       for (int atext : {0, 1}) {
-        Harness h;
-        h.c.opt.rtext = static_cast<int16_t>(rtext);
-        h.c.opt.atext = static_cast<int16_t>(atext);
-        p.call(h.c);
         std::string want;
         for (const Line& l : p.lines)
           want += ins(l.mnemonic, rtext ? l.with_r : l.bare, atext ? l.cmt : "");
-        EXPECT_EQ(h.out(), want) << p.what << " rtext=" << rtext << " atext=" << atext;
+        for (bool block : {false, true}) {
+          EXPECT_EQ(run_pattern(p, rtext, atext, block, ""), want)
+              << p.what << " rtext=" << rtext << " atext=" << atext << " block=" << block;
+          // Away from column 1 the line is laid out field by field.
+          for (const char* lead : {"L", "LABEL12 ", "*23456789012345678901234567890123"})
+            EXPECT_EQ(run_pattern(p, rtext, atext, block, lead),
+                      run_pattern(p, rtext, atext, false, lead))
+                << p.what << " after " << lead << " rtext=" << rtext << " atext=" << atext;
+        }
       }
     }
   }

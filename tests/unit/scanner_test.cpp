@@ -232,6 +232,34 @@ TEST(ScannerLines, LongPhysicalLineArrivesInPieces) {
   EXPECT_EQ(h.c.sc.numlin, 2);
 }
 
+// Every raw line read from text, with the line number and the column of
+// the piece that diagnostics give it; `buffer` bytes of stream buffer when
+// not 0, so that lines cross the stream's refills.
+std::vector<std::string> raw_lines(const std::string& text, size_t buffer) {
+  std::vector<char> room(buffer ? buffer : 1);
+  Harness h;
+  h.src(text);
+  if (buffer) setvbuf(h.c.host.file_table[h.c.sc.input], room.data(), _IOFBF, buffer);
+  std::vector<std::string> lines;
+  for (h.c.inline_(); !h.c.sc.eof; h.c.inline_())
+    lines.push_back(h.line() + "|" + std::to_string(h.c.sc.raw_lineno) + ":" + std::to_string(h.c.sc.raw_piece_col));
+  return lines;
+}
+
+TEST(ScannerLines, LinesAcrossTheStreamsRefillsReadAsAtOnce) {
+  using namespace std::string_literals;
+  std::string text = "int x;\n\n  a = b;\r\n" + std::string(78, 'w') + "\n" + std::string(80, 'y') + "\n" +
+                     std::string(170, 'z') + "\nab\0cd\n\tend"s;
+  std::vector<std::string> whole = raw_lines(text, 0);
+  std::vector<std::string> expected = {
+      "int x;|1:0", "|2:0", "  a = b;|3:0", std::string(78, 'w') + "|4:0", std::string(79, 'y') + "|5:0",
+      "y|5:79", std::string(79, 'z') + "|6:0", std::string(79, 'z') + "|6:79", std::string(12, 'z') + "|6:158",
+      "ab|7:0", "\tend|8:0"};
+  EXPECT_EQ(whole, expected);
+  for (size_t buffer : {1, 2, 7, 79, 80, 81})
+    EXPECT_EQ(raw_lines(text, buffer), whole) << buffer << " bytes of buffer";
+}
+
 TEST(ScannerLines, CTextEchoesRawLinesAsCommentsOnlyInCText) {
   Harness h;
   h.c.opt.ctext = 1;
