@@ -305,13 +305,13 @@ class Compiler {
     else instr(mnemonic, bare);
   }
 
-  // A line of literal fields (see output/fixed_line.h): at column 1 one
+  // Lines of literal fields (see output/fixed_line.h): at column 1 one
   // copy of the form the options ask for, else field by field.
-  [[gnu::always_inline]] void put_line(const fields::FixedLine& line) {
-    int form = fields::FixedLine::form(opt.rtext == 1, opt.atext == 1);
-    if (!fields::put_line(host.block, wr.output, wr.outcol, line, form)) line_by_fields(line);
+  [[gnu::always_inline]] void put_lines(const fields::FixedLines& lines) {
+    int form = fields::FixedLines::form(opt.rtext == 1, opt.atext == 1);
+    if (!fields::put_lines(host.block, wr.output, wr.outcol, lines, form)) lines_by_fields(lines);
   }
-  void line_by_fields(const fields::FixedLine& line);
+  void lines_by_fields(const fields::FixedLines& lines);
 
   // opt/: the optimiser's hook
   void opt_begin();
@@ -406,9 +406,9 @@ class Compiler {
     ADD, SUBTRACT, MULTIPLY,
   };
   struct CodeLine {
-    const char* mnemonic;
-    const char* with_r;
-    const char* bare;
+    std::string_view mnemonic;
+    std::string_view with_r;
+    std::string_view bare;
   };
   struct BinaryCode {
     const char* routine = nullptr;           // CALL, COMPARE
