@@ -124,7 +124,11 @@ class Compiler {
   void note_call(int16_t entry, int name_start);
   void warn_undefined_functions();
   void warn_macro_value(const char* name, int16_t value, int name_start);
-  void logical_value_used();
+  // Called wherever a value is used as a number; the report is rare.
+  void logical_value_used() {
+    if (ex.logical_pending) report_logical_value();
+  }
+  void report_logical_value();
   void predefine(const std::string& name, const std::string& value);
   std::string word_at(const Place& p) const;
 
@@ -368,10 +372,17 @@ class Compiler {
 
   // expr/
   using Heir = int (Compiler::*)(Lval&);
-  void expression();
+  void expression() {
+    Lval lval;
+    if (heir1(lval)) rvalue(lval);
+  }
   int heir1(Lval& lval);
   void condexp();
-  void rvalue(Lval& lval);
+  // The value that lval describes, into R8.
+  void rvalue(Lval& lval) {
+    if (lval.fetch) indirect(lval.fetch);
+    else if (lval.sym) getmem(lsym(lval));
+  }
   void store(Lval& lval);
   void address(const unsigned char* sym);
   // What a symbol or a descriptor is; asked at nearly every operand.

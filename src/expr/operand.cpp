@@ -109,7 +109,6 @@ int Compiler::globalref(int16_t e, Lval& lval) {
   return 1;
 }
 
-
 // postfix: primary {"[" expression "]" ["[" expression "]"] | "(" args ")"}
 // Built into its one caller, the unary level: every operand passes through
 // both, and a call for each level is a measurable part of the run.
@@ -118,7 +117,9 @@ int Compiler::globalref(int16_t e, Lval& lval) {
   int16_t my_ptr = lval.sym;
   blanks();
   if (cur_ch() != '(' && cur_ch() != '[') {
-    if (my_ptr && symp(my_ptr, lval.table)[IDENT] == FUNCTION) {
+    // A function named alone stands for its address. No local is a
+    // function, so the most frequent operand needs no look at its entry.
+    if (my_ptr && lval.table != LOCAL_TAB && symp(my_ptr, lval.table)[IDENT] == FUNCTION) {
       address(symp(my_ptr, lval.table));
       return 0;
     }
