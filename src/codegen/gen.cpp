@@ -9,30 +9,32 @@ namespace mz7 {
 
 namespace {
 
-using fields::FixedLine;
+using fields::FixedLines;
 
-constexpr FixedLine FRAME_ADDRESS{"MOV", "R14, R8", "14, 8", "*   Get Address of Symbol to (Step 1)"};
-constexpr FixedLine FRAME_OFFSET_2{"INCT", "R8", "8", "*   Get Address of Symbol (Step 2)"};
-constexpr FixedLine FRAME_OFFSET = FixedLine::start("AI", "R8, ", "8, ");
-constexpr FixedLine POP_ADDRESS{"MOV", "*R14+, R9", "*14+, 9"};
-constexpr FixedLine STORE_BYTE{"MOVB", "*R10, *R9", "*10, *9"};
-constexpr FixedLine STORE_WORD{"MOV", "R8, *R9", "8, *9"};
-constexpr FixedLine FETCH_BYTE{"MOVB", "*R8, R8", "*8, 8"};
-constexpr FixedLine BYTE_TO_WORD{"SRL", "R8, R8", "8, 8"};
-constexpr FixedLine FETCH_WORD{"MOV", "*R8, R8", "*8, 8"};
-constexpr FixedLine LOAD_IMMEDIATE = FixedLine::start("LI", "R8, ", "8, ");
-constexpr FixedLine PUSH_1{"DECT", "R14", "14", "*   Stack Push (Part 1)"};
-constexpr FixedLine PUSH_2{"MOV", "R8, *R14", "8, *14", "*   Stack Push (Part 2)"};
-constexpr FixedLine PUSH_CALL{"BL", "R15", "15", "*   Stack Push"};
-constexpr FixedLine RETURN{"B", "*R13", "*13", "*   Return From Subroutine"};
-constexpr FixedLine CALL_RUNTIME = FixedLine::start("BL", "@C$", "@C$");
-constexpr FixedLine JUMP = FixedLine::start("B", "@", "@");
-constexpr FixedLine STACK_UP_2{"INCT", "R14", "14"};
-constexpr FixedLine STACK_DOWN_2{"DECT", "R14", "14"};
-constexpr FixedLine STACK_MOVE = FixedLine::start("AI", "R14, ", "14, ");
-constexpr FixedLine DOUBLE{"A", "R8, R8", "8, 8", "*   Left-Shift (Double) Primary Register"};
-constexpr FixedLine ADD{"A", "*R14+, R8", "*14+, 8", "*   Add Top-of-Stack to Primary Register"};
-constexpr FixedLine CLEAR{"S", "8, 8", "8, 8", "*   Clear Primary Register"};
+// The address of a stack variable: R14 plus its offset, which 0 and 2
+// take no instruction or a short one for; other offsets complete the line.
+constexpr FixedLines FRAME_ADDRESS{{"MOV", "R14, R8", "14, 8", "*   Get Address of Symbol to (Step 1)"}};
+constexpr FixedLines FRAME_ADDRESS_2{{"MOV", "R14, R8", "14, 8", "*   Get Address of Symbol to (Step 1)"},
+                                     {"INCT", "R8", "8", "*   Get Address of Symbol (Step 2)"}};
+constexpr FixedLines FRAME_ADDRESS_ADD =
+    FixedLines::start({"MOV", "R14, R8", "14, 8", "*   Get Address of Symbol to (Step 1)"}, {"AI", "R8, ", "8, "});
+constexpr FixedLines STORE_BYTE{{"MOV", "*R14+, R9", "*14+, 9"}, {"MOVB", "*R10, *R9", "*10, *9"}};
+constexpr FixedLines STORE_WORD{{"MOV", "*R14+, R9", "*14+, 9"}, {"MOV", "R8, *R9", "8, *9"}};
+constexpr FixedLines FETCH_BYTE{{"MOVB", "*R8, R8", "*8, 8"}, {"SRL", "R8, R8", "8, 8"}};
+constexpr FixedLines FETCH_WORD{{"MOV", "*R8, R8", "*8, 8"}};
+constexpr FixedLines LOAD_IMMEDIATE = FixedLines::start({"LI", "R8, ", "8, "});
+constexpr FixedLines PUSH_IN_LINE{{"DECT", "R14", "14", "*   Stack Push (Part 1)"},
+                                  {"MOV", "R8, *R14", "8, *14", "*   Stack Push (Part 2)"}};
+constexpr FixedLines PUSH_CALL{{"BL", "R15", "15", "*   Stack Push"}};
+constexpr FixedLines RETURN{{"B", "*R13", "*13", "*   Return From Subroutine"}};
+constexpr FixedLines CALL_RUNTIME = FixedLines::start({"BL", "@C$", "@C$"});
+constexpr FixedLines JUMP = FixedLines::start({"B", "@", "@"});
+constexpr FixedLines STACK_UP_2{{"INCT", "R14", "14"}};
+constexpr FixedLines STACK_DOWN_2{{"DECT", "R14", "14"}};
+constexpr FixedLines STACK_MOVE = FixedLines::start({"AI", "R14, ", "14, "});
+constexpr FixedLines DOUBLE{{"A", "R8, R8", "8, 8", "*   Left-Shift (Double) Primary Register"}};
+constexpr FixedLines ADD{{"A", "*R14+, R8", "*14+, 8", "*   Add Top-of-Stack to Primary Register"}};
+constexpr FixedLines CLEAR{{"S", "8, 8", "8, 8", "*   Clear Primary Register"}};
 
 }  // namespace
 
@@ -72,13 +74,15 @@ void Compiler::getmem(const unsigned char* sym) {
 
 void Compiler::getloc(const unsigned char* sym) {
   int16_t k = static_cast<int16_t>(getint(sym + OFFSET) - gen.stkp);
-  put_line(FRAME_ADDRESS);
-  if (k == 0) return;
-  if (k == 2) {
-    put_line(FRAME_OFFSET_2);
+  if (k == 0) {
+    put_lines(FRAME_ADDRESS);
     return;
   }
-  put_line(FRAME_OFFSET);
+  if (k == 2) {
+    put_lines(FRAME_ADDRESS_2);
+    return;
+  }
+  put_lines(FRAME_ADDRESS_ADD);
   outdec(k);
   endcomment("*   Get Address of Symbol (Step 2)");
 }
@@ -92,27 +96,22 @@ void Compiler::putmem(const unsigned char* sym) {
 
 void Compiler::putstk(int typeobj) {
   pop();
-  put_line(POP_ADDRESS);
-  put_line(typeobj == 1 ? STORE_BYTE : STORE_WORD);
+  if (typeobj == 1) put_lines(STORE_BYTE);
+  else put_lines(STORE_WORD);
 }
 
 void Compiler::indirect(int typeobj) {
-  if (typeobj == 1) {
-    put_line(FETCH_BYTE);
-    put_line(BYTE_TO_WORD);
-  } else {
-    put_line(FETCH_WORD);
-  }
+  if (typeobj == 1) put_lines(FETCH_BYTE);
+  else put_lines(FETCH_WORD);
 }
 
-void Compiler::immed() { put_line(LOAD_IMMEDIATE); }
+void Compiler::immed() { put_lines(LOAD_IMMEDIATE); }
 
 void Compiler::push() {
   if (opt.pushin == 1) {
-    put_line(PUSH_1);
-    put_line(PUSH_2);
+    put_lines(PUSH_IN_LINE);
   } else {
-    put_line(PUSH_CALL);
+    put_lines(PUSH_CALL);
   }
   gen.stkp = static_cast<int16_t>(gen.stkp - 2);
 }
@@ -120,18 +119,18 @@ void Compiler::push() {
 void Compiler::pop() { gen.stkp = static_cast<int16_t>(gen.stkp + 2); }
 
 void Compiler::ret() {
-  put_line(RETURN);
+  put_lines(RETURN);
 }
 
 void Compiler::dcall(const char* sname) {
-  put_line(CALL_RUNTIME);
+  put_lines(CALL_RUNTIME);
   outstr(sname);
   endcomment("*   Direct Call To Subroutine");
   gen.needst = 0;
 }
 
 void Compiler::jump(int16_t label) {
-  put_line(JUMP);
+  put_lines(JUMP);
   printlabel(label);
   if (opt.atext == 1) {
     // Laid out as any instruction's comment, with the label after it.
@@ -146,27 +145,27 @@ int16_t Compiler::modstk(int16_t newsp) {
   if (newsp & 1) newsp = static_cast<int16_t>(newsp > 0 ? newsp + 1 : newsp - 1);
   int16_t k = static_cast<int16_t>(newsp - gen.stkp);
   if (k == 2) {
-    put_line(STACK_UP_2);
+    put_lines(STACK_UP_2);
   } else if (k == -2) {
-    put_line(STACK_DOWN_2);
+    put_lines(STACK_DOWN_2);
   } else if (k != 0) {
-    put_line(STACK_MOVE);
+    put_lines(STACK_MOVE);
     outdcl(k);
   }
   return newsp;
 }
 
 void Compiler::doublereg() {
-  put_line(DOUBLE);
+  put_lines(DOUBLE);
 }
 
 void Compiler::add() {
-  put_line(ADD);
+  put_lines(ADD);
   gen.needst = 0;
 }
 
 void Compiler::clrp() {
-  put_line(CLEAR);
+  put_lines(CLEAR);
 }
 
 }  // namespace mz7

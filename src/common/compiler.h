@@ -124,7 +124,11 @@ class Compiler {
   void note_call(int16_t entry, int name_start);
   void warn_undefined_functions();
   void warn_macro_value(const char* name, int16_t value, int name_start);
-  void logical_value_used();
+  // Called wherever a value is used as a number; the report is rare.
+  void logical_value_used() {
+    if (ex.logical_pending) report_logical_value();
+  }
+  void report_logical_value();
   void predefine(const std::string& name, const std::string& value);
   std::string word_at(const Place& p) const;
 
@@ -305,13 +309,13 @@ class Compiler {
     else instr(mnemonic, bare);
   }
 
-  // A line of literal fields (see output/fixed_line.h): at column 1 one
+  // Lines of literal fields (see output/fixed_line.h): at column 1 one
   // copy of the form the options ask for, else field by field.
-  [[gnu::always_inline]] void put_line(const fields::FixedLine& line) {
-    int form = fields::FixedLine::form(opt.rtext == 1, opt.atext == 1);
-    if (!fields::put_line(host.block, wr.output, wr.outcol, line, form)) line_by_fields(line);
+  [[gnu::always_inline]] void put_lines(const fields::FixedLines& lines) {
+    int form = fields::FixedLines::form(opt.rtext == 1, opt.atext == 1);
+    if (!fields::put_lines(host.block, wr.output, wr.outcol, lines, form)) lines_by_fields(lines);
   }
-  void line_by_fields(const fields::FixedLine& line);
+  void lines_by_fields(const fields::FixedLines& lines);
 
   // opt/: the optimiser's hook
   void opt_begin();
@@ -368,10 +372,17 @@ class Compiler {
 
   // expr/
   using Heir = int (Compiler::*)(Lval&);
-  void expression();
+  void expression() {
+    Lval lval;
+    if (heir1(lval)) rvalue(lval);
+  }
   int heir1(Lval& lval);
   void condexp();
-  void rvalue(Lval& lval);
+  // The value that lval describes, into R8.
+  void rvalue(Lval& lval) {
+    if (lval.fetch) indirect(lval.fetch);
+    else if (lval.sym) getmem(lsym(lval));
+  }
   void store(Lval& lval);
   void address(const unsigned char* sym);
   // What a symbol or a descriptor is; asked at nearly every operand.
@@ -406,9 +417,9 @@ class Compiler {
     ADD, SUBTRACT, MULTIPLY,
   };
   struct CodeLine {
-    const char* mnemonic;
-    const char* with_r;
-    const char* bare;
+    std::string_view mnemonic;
+    std::string_view with_r;
+    std::string_view bare;
   };
   struct BinaryCode {
     const char* routine = nullptr;           // CALL, COMPARE

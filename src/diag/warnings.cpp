@@ -150,8 +150,7 @@ void Compiler::warn_macro_value(const char* name, int16_t value, int name_start)
 }
 
 // The value of "||" or "&&" is used other than as a condition.
-void Compiler::logical_value_used() {
-  if (!ex.logical_pending) return;
+void Compiler::report_logical_value() {
   ex.logical_pending = false;
   if (!warning_on(Warning::LogicalValue)) return;
   Place p = ex.logical_line == dg.serial ? place_at(ex.logical_pos) : place_here();

@@ -20,11 +20,6 @@ bool Compiler::room_to_nest() {
   return false;
 }
 
-void Compiler::expression() {
-  Lval lval;
-  if (heir1(lval)) rvalue(lval);
-}
-
 // assignment: logical-or ["?" list ":" list] ["=" assignment]
 int Compiler::heir1(Lval& lval) {
   if (!room_to_nest()) return 0;
@@ -69,11 +64,6 @@ void Compiler::condexp() {
   doexpr();
   prlbll(flab2);
   if (stale == 1) gen.needst = 1;
-}
-
-void Compiler::rvalue(Lval& lval) {
-  if (lval.fetch) indirect(lval.fetch);
-  else if (lval.sym) getmem(lsym(lval));
 }
 
 void Compiler::store(Lval& lval) {

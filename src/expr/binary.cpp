@@ -135,21 +135,21 @@ void Compiler::combine(const BinaryOp& op, Lval& lval, Lval& lval2) {
     case Combine::SUBTRACT:  // two int pointers: the difference in ints
       if (isword(lval) && !isword(lval2)) doublereg();
       pop();
-      instr("S", rx("*R14+, R8", "*14+, 8"));
+      instr_rx("S", "*R14+, R8", "*14+, 8");
       newline();
-      instr("NEG", rx("R8", "8"));
+      instr_rx("NEG", "R8", "8");
       newline();
       if (isword(lval) && isword(lval2)) {
-        instr("SRA", rx("R8, 1", "8, 1"));
+        instr_rx("SRA", "R8, 1", "8, 1");
         newline();
       }
       gen.needst = 0;
       return;
     case Combine::MULTIPLY:
       pop();
-      instr("MPY", rx("*R14+, R8", "*14+, 8"));
+      instr_rx("MPY", "*R14+, R8", "*14+, 8");
       newline();
-      instr("MOV", rx("R9, R8", "9, 8"));
+      instr_rx("MOV", "R9, R8", "9, 8");
       newline();
       gen.needst = 0;
       return;
@@ -214,7 +214,7 @@ void Compiler::pointer_scale_trap(const Lval& lval, const Lval& lval2, int at, i
 void Compiler::droptst(int k, const char* opcode, int16_t label, Lval& lval) {
   if (k) rvalue(lval);
   if (gen.needst == 1) {
-    instr("ABS", rx("R8", "8"));
+    instr_rx("ABS", "R8", "8");
     newline();
   }
   instr(opcode, "$ + 6");

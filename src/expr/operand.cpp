@@ -109,7 +109,6 @@ int Compiler::globalref(int16_t e, Lval& lval) {
   return 1;
 }
 
-
 // postfix: primary {"[" expression "]" ["[" expression "]"] | "(" args ")"}
 // Built into its one caller, the unary level: every operand passes through
 // both, and a call for each level is a measurable part of the run.
@@ -118,7 +117,9 @@ int Compiler::globalref(int16_t e, Lval& lval) {
   int16_t my_ptr = lval.sym;
   blanks();
   if (cur_ch() != '(' && cur_ch() != '[') {
-    if (my_ptr && symp(my_ptr, lval.table)[IDENT] == FUNCTION) {
+    // A function named alone stands for its address. No local is a
+    // function, so the most frequent operand needs no look at its entry.
+    if (my_ptr && lval.table != LOCAL_TAB && symp(my_ptr, lval.table)[IDENT] == FUNCTION) {
       address(symp(my_ptr, lval.table));
       return 0;
     }
@@ -213,7 +214,7 @@ void Compiler::negation(Lval& lval, int op) {
     dcall("LNEG");
     return;
   }
-  if (op == '-') instr("NEG", rx("R8", "8"));
+  if (op == '-') instr_rx("NEG", "R8", "8");
   else instr("INV", "8");
   newline();
   gen.needst = 0;
@@ -256,7 +257,7 @@ int Compiler::subscript(Lval& lval, int16_t my_ptr) {
     tab();
     outview(rx("LI R7,", "LI 7,"));
     outdcl(getint(sym + SIZE));
-    instr("MPY", rx("R8, R7", "8, 7"));
+    instr_rx("MPY", "R8, R7", "8, 7");
     newline();
     push();
     expression();
@@ -287,7 +288,7 @@ void Compiler::callfunction(int16_t ptr) {
   bool nested = ptr == 0 && ex.indirect_args > 0;
   if (nested) keep_call_address();
   if (ptr == 0) {
-    instr("MOV", rx("R8, @C$CALL", "8, @C$CALL"));
+    instr_rx("MOV", "R8, @C$CALL", "8, @C$CALL");
     newline();
   }
   if (ptr == 0) ex.indirect_args++;
@@ -301,7 +302,7 @@ void Compiler::callfunction(int16_t ptr) {
   if (ptr == 0) ex.indirect_args--;
   needbrack(")");
   if (ptr) {
-    instr("BL", rx("*R12", "*12"));
+    instr_rx("BL", "*R12", "*12");
     endcomment("*   Call A Function");
     ddata();
     otlbll(reinterpret_cast<const char*>(symp(ptr, GLOBAL_TAB)));
@@ -314,15 +315,15 @@ void Compiler::callfunction(int16_t ptr) {
 }
 
 void Compiler::keep_call_address() {
-  instr("DECT", rx("R14", "14"));
+  instr_rx("DECT", "R14", "14");
   newline();
-  instr("MOV", rx("@C$CALL, *R14", "@C$CALL, *14"));
+  instr_rx("MOV", "@C$CALL, *R14", "@C$CALL, *14");
   endcomment("*   Keep the Outer Call Address");
   gen.stkp = static_cast<int16_t>(gen.stkp - 2);
 }
 
 void Compiler::restore_call_address() {
-  instr("MOV", rx("*R14+, @C$CALL", "*14+, @C$CALL"));
+  instr_rx("MOV", "*R14+, @C$CALL", "*14+, @C$CALL");
   endcomment("*   Restore the Outer Call Address");
   gen.stkp = static_cast<int16_t>(gen.stkp + 2);
 }
@@ -341,17 +342,17 @@ void Compiler::step2(Lval& lval, int up) {
     return;
   }
   if (lval.fetch == CCHAR) {
-    instr("MOVB", rx("*R8, R9", "*8, 9"));
+    instr_rx("MOVB", "*R8, R9", "*8, 9");
     newline();
     updn(lval, up);
-    instr("MOV", rx("R9, R8", "9, 8"));
+    instr_rx("MOV", "R9, R8", "9, 8");
     newline();
-    instr("SRL", rx("R8, R8", "8, 8"));
+    instr_rx("SRL", "R8, R8", "8, 8");
   } else {
-    instr("MOV", rx("*R8, R9", "*8, 9"));
+    instr_rx("MOV", "*R8, R9", "*8, 9");
     newline();
     updn(lval, up);
-    instr("MOV", rx("R9, R8", "9, 8"));
+    instr_rx("MOV", "R9, R8", "9, 8");
   }
   newline();
   gen.needst = 0;
@@ -363,9 +364,9 @@ void Compiler::updn(Lval& lval, int up) {
   const char* name = reinterpret_cast<const char*>(lsym(lval));
   bool byte = lval.fetch == CCHAR || (lval.fetch == UNK && ischar(lsym(lval)));
   if (byte) {
-    instr("LI", rx("R7, >", "7, >"));
+    instr_rx("LI", "R7, >", "7, >");
     outl(up ? "0100" : "FF00");
-    instr("AB", rx("R7, ", "7, "));
+    instr_rx("AB", "R7, ", "7, ");
   } else {
     static const char* const ops[2][2] = {{"DEC", "DECT"}, {"INC", "INCT"}};
     instr(ops[up ? 1 : 0][isword(lval)], "");

@@ -152,13 +152,15 @@ LocalIndex::Key Compiler::name_at(char* sname) {
   int kept = limit < NAMEMAX ? limit : NAMEMAX;
   unsigned h = 0;
   int n = 0;
-  for (; n < kept && alnum(p[n]); ++n) {
-    sname[n] = static_cast<char>(p[n]);
-    h = LocalIndex::hash_step(h, p[n]);
+  for (; n < kept; ++n) {
+    unsigned char c = p[n];  // once: a store to sname might be a store to the line
+    if (!chars::is(c, chars::NAME)) break;
+    sname[n] = static_cast<char>(c);
+    h = LocalIndex::hash_step(h, c);
   }
   sname[n] = 0;
   int length = n;
-  while (n < limit && alnum(p[n])) n++;
+  while (n < limit && chars::is(p[n], chars::NAME)) n++;
   sc.lptr = static_cast<int16_t>(sc.lptr + n);
   return LocalIndex::key_of(length, h);
 }

@@ -114,12 +114,15 @@ void Compiler::comment_field(std::string_view text) {
   outview(text);
 }
 
-// A line of literal fields that does not begin at column 1, or does not
-// fit in the block: written as instr, endcomment and newline write it.
-void Compiler::line_by_fields(const fields::FixedLine& line) {
-  instr(line.mnemonic, rx(line.with_r, line.bare));
-  if (!line.comment.empty() && opt.atext == 1) comment_field(line.comment);
-  if (line.ends) newline();
+// Lines of literal fields that do not begin at column 1, or do not fit
+// in the block: written as instr, endcomment and newline write them.
+void Compiler::lines_by_fields(const fields::FixedLines& lines) {
+  for (int i = 0; i < lines.count; ++i) {
+    const fields::Fields& f = lines.lines[i];
+    instr(f.mnemonic, rx(f.with_r, f.bare));
+    if (*f.comment && opt.atext == 1) comment_field(f.comment);
+    if (lines.ends_line(i)) newline();
+  }
 }
 
 void Compiler::comment() { outbyte('*'); }

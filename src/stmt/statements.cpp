@@ -157,7 +157,7 @@ void Compiler::test(int16_t label, int paren) {
 
 void Compiler::briff(int16_t label) {
   if (gen.needst == 1) {
-    instr("ABS", rx("R8", "8"));
+    instr_rx("ABS", "R8", "8");
     newline();
   }
   instr("JNE", "$ + 6");
