@@ -82,9 +82,7 @@ void Compiler::getloc(const unsigned char* sym) {
     put_lines(FRAME_ADDRESS_2);
     return;
   }
-  put_lines(FRAME_ADDRESS_ADD);
-  outdec(k);
-  endcomment("*   Get Address of Symbol (Step 2)");
+  put_number_line(FRAME_ADDRESS_ADD, k, "*   Get Address of Symbol (Step 2)");
 }
 
 void Compiler::putmem(const unsigned char* sym) {
@@ -106,6 +104,11 @@ void Compiler::indirect(int typeobj) {
 }
 
 void Compiler::immed() { put_lines(LOAD_IMMEDIATE); }
+
+// The load of a number into R8, with its comment.
+void Compiler::immed_value(int16_t value) {
+  put_number_line(LOAD_IMMEDIATE, value, "*   Immediate Value");
+}
 
 void Compiler::push() {
   if (opt.pushin == 1) {
@@ -149,8 +152,7 @@ int16_t Compiler::modstk(int16_t newsp) {
   } else if (k == -2) {
     put_lines(STACK_DOWN_2);
   } else if (k != 0) {
-    put_lines(STACK_MOVE);
-    outdcl(k);
+    put_number_line(STACK_MOVE, k);
   }
   return newsp;
 }

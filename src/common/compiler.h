@@ -299,6 +299,7 @@ class Compiler {
   void putstk(int typeobj);
   void indirect(int typeobj);
   void immed();
+  void immed_value(int16_t value);
   void push();
   void pop();
   void ret();
@@ -339,6 +340,18 @@ class Compiler {
     if (!fields::put_lines(host.block, wr.output, wr.outcol, lines, form)) lines_by_fields(lines);
   }
   void lines_by_fields(const fields::FixedLines& lines);
+  // A line that a fixed start and a number make, ended by its comment
+  // under the comment option: at column 1 formed at once, else piece by
+  // piece.
+  [[gnu::always_inline]] void put_number_line(const fields::FixedLines& start, int16_t value,
+                                              fields::Comment comment = "") {
+    bool atext = opt.atext == 1;
+    int form = fields::FixedLines::form(opt.rtext == 1, atext);
+    std::string_view text = atext ? comment.text : std::string_view();
+    if (!fields::put_number_line(host.block, wr.output, wr.outcol, start, form, value, text))
+      number_line_by_fields(start, value, text);
+  }
+  void number_line_by_fields(const fields::FixedLines& start, int16_t value, std::string_view comment);
 
   // opt/: the optimiser's hook
   void opt_begin();

@@ -56,9 +56,7 @@ void Compiler::outval(int16_t* val) {
     clrp();
     return;
   }
-  immed();
-  outdec(*val);
-  endcomment("*   Immediate Value");
+  immed_value(*val);
 }
 
 namespace {

@@ -101,6 +101,52 @@ template <bool CHECKED, typename LongWord>
   }
 }
 
+// Most lines come out of the rewriting as they went in: single blanks
+// between their tokens, no word longer than what is kept of it, no
+// literal, comment, slash or other white space. Such a text is recognised
+// by a small automaton, one table look a byte, and then copied at once.
+// Its states: after a token that is not a word (or at the start), after a
+// blank, and inside a word of 1 to NAMEMAX characters; then the two ends.
+enum PlainState : unsigned char { AFTER_TOKEN, AFTER_BLANK, IN_WORD, PLAIN_END = IN_WORD + NAMEMAX, CHANGED };
+
+// The automaton as one table: the entry for state s and byte c is at
+// s * 256 + c and holds the next state times 256, so that the next look
+// only adds the byte. When watch is set a word of NAMEMAX characters
+// already needs the rewriting (which reports such words).
+using PlainTable = std::array<uint16_t, PLAIN_END * 256>;
+
+constexpr PlainState plain_next(int s, int c, bool watch) {
+  switch (KIND[c]) {
+    case END: return PLAIN_END;
+    case OTHER: return AFTER_TOKEN;
+    case BLANK: return c == ' ' && s != AFTER_BLANK ? AFTER_BLANK : CHANGED;
+    case WORD: {
+      int length = s >= IN_WORD ? s - IN_WORD + 2 : 1;
+      int longest = watch ? NAMEMAX - 1 : NAMEMAX;
+      return length <= longest ? static_cast<PlainState>(IN_WORD + length - 1) : CHANGED;
+    }
+    default: return CHANGED;
+  }
+}
+
+constexpr PlainTable plain_table(bool watch) {
+  PlainTable t{};
+  for (int s = 0; s < PLAIN_END; ++s)
+    for (int c = 0; c < 256; ++c) t[s * 256 + c] = static_cast<uint16_t>(plain_next(s, c, watch) * 256);
+  return t;
+}
+constexpr std::array<PlainTable, 2> PLAIN = {plain_table(false), plain_table(true)};
+
+// The length of text up to its terminator when the rewriting leaves it as
+// it is, otherwise -1.
+inline int plain_length(const unsigned char* text, bool watch) {
+  const uint16_t* next = PLAIN[watch].data();
+  unsigned state = AFTER_TOKEN * 256;
+  int n = 0;
+  while ((state = next[state + text[n]]) < PLAIN_END * 256) n++;
+  return state == PLAIN_END * 256 ? n : -1;
+}
+
 }  // namespace
 
 // Reads the next line and rewrites it into the second buffer, which then
@@ -126,8 +172,16 @@ void Compiler::preprocess() {
   // as one blank.
   int m = 0;
   if (sc.text_at > 0) sc.back[m++] = ' ';
-  sc.lptr = sc.text_at;
-  m = keep_line(m);
+  sc.line[LINESIZE - 1] = 0;  // the guard ends the text
+  int plain = plain_length(sc.line + sc.text_at, dg.watch_words);
+  if (plain >= 0) {
+    memcpy(sc.back + m, sc.line + sc.text_at, static_cast<size_t>(plain));
+    m += plain;
+    sc.lptr = static_cast<int16_t>(sc.text_at + plain);
+  } else {
+    sc.lptr = sc.text_at;
+    m = keep_line(m);
+  }
   int length = m;
   put(sc.back, m, 0);
   if (m == LINEMAX) errrpt("LINE TOO LONG");

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "host/outblock.h"
+#include "output/digits.h"
 
 namespace mz7::fields {
 
@@ -120,6 +121,43 @@ struct FixedLines {
   memcpy(to, t.text, lines.copy);
   block.commit(size);
   col = end_col;
+  return true;
+}
+
+// Writes the form of `start` (whose last line goes on), the number in
+// decimal, the comment (none when empty) where an instruction's comment
+// goes, and the line feed, for `unit` when the start is at column 1 and
+// the block has room, with one look at the block; col is then 1. False
+// (and nothing written) otherwise. Inline where the comment is a literal.
+[[gnu::always_inline]] inline bool put_number_line(OutBlock& block, int16_t unit, int16_t& col,
+                                                   const FixedLines& start, int form, int16_t value,
+                                                   std::string_view comment) {
+  constexpr size_t NUMBER = 8, BLANKS = 40;
+  if (col != 1 || start.ends) return false;
+  const LineText& t = start.forms[form];
+  size_t n = t.size;
+  int at_col = t.end_col;
+  char* to = block.room(unit, start.copy + NUMBER + BLANKS + comment.size() + 1);
+  if (!to) return false;
+  memcpy(to, t.text, start.copy);
+  char number[16] = {};
+  char* end = number + NUMBER;  // 8 bytes from where the digits begin are in the buffer
+  char* p = digits::decimal(end, value);
+  memcpy(to + n, p, NUMBER);
+  size_t len = static_cast<size_t>(end - p);
+  n += len;
+  at_col += static_cast<int>(len);
+  if (!comment.empty()) {
+    int from = at_col < 32 ? 32 : at_col;
+    size_t blanks = static_cast<size_t>(from + 8 - from % 8 - at_col);  // 1 to 39 here
+    memcpy(to + n, "                                        ", BLANKS);
+    n += blanks;
+    memcpy(to + n, comment.data(), comment.size());
+    n += comment.size();
+  }
+  to[n++] = '\n';
+  block.commit(n);
+  col = 1;
   return true;
 }
 

@@ -125,6 +125,14 @@ void Compiler::lines_by_fields(const fields::FixedLines& lines) {
   }
 }
 
+void Compiler::number_line_by_fields(const fields::FixedLines& start, int16_t value,
+                                     std::string_view comment) {
+  lines_by_fields(start);
+  outdec(value);
+  if (!comment.empty()) comment_field(comment);
+  newline();
+}
+
 void Compiler::comment() { outbyte('*'); }
 
 // A comment line: "*" and the text. Whatever the text holds, the line feed

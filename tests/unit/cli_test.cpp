@@ -376,6 +376,14 @@ TEST_F(Cli, MissingSemicolonStandsAfterThePreviousLinesText) {
             "prog.c:9:8: error: MISSING ;\n  x = 3\n       ^\n");
 }
 
+// A name of six characters is remembered, wherever it stands, so that a
+// longer one that it cuts to is reported.
+TEST_F(Cli, SixCharacterNameIsRememberedForTheWarning) {
+  file("prog.c", "int abcdef;\n    int abcdefg;\n");
+  Result r = run({"-o", "-", "prog.c"});
+  EXPECT_NE(r.err.find("prog.c:2:9: warning: 'abcdefg' is the same name as 'abcdef'"), std::string::npos) << r.err;
+}
+
 TEST_F(Cli, VerboseKeepsEachDiagnosticOnItsOwnLine) {
   file("prog.c", "main()\n{\n  int a[2];\n  a = 1;\n}\n");
   Result r = run({"-v", "-o", "-", "prog.c"});

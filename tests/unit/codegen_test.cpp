@@ -113,6 +113,12 @@ std::vector<Pattern> patterns() {
          c.newline();
        },
        {{"LI", "R8, 100", "8, 100", ""}}},
+      {"immed_value",
+       [](Compiler& c) { c.immed_value(-1234); },
+       {{"LI", "R8, -1234", "8, -1234", "*   Immediate Value"}}},
+      {"immed_value of the most negative number",
+       [](Compiler& c) { c.immed_value(INT16_MIN); },
+       {{"LI", "R8, 32768", "8, 32768", "*   Immediate Value"}}},
       {"ddata completed by caller",
        [](Compiler& c) {
          c.ddata();

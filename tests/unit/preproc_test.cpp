@@ -49,6 +49,12 @@ TEST(PreprocessLine, RewrittenForms) {
       {"a/*/b*/c\n", "ac", "", 1},
       {"a/* **/b\n", "ab", "", 1},
       {"a /*\n*/\n", "a ", "", 2},
+      {"    abcdef = 1;\n", " abcdef = 1;", "", 1},
+      {"    abcdefg = 1;\n", " abcdef = 1;", "", 1},
+      {"x = 1 \n", "x = 1 ", "", 1},
+      {"x = 1  \n", "x = 1 ", "", 1},
+      {"x\t= y / 2;\n", "x = y / 2;", "", 1},
+      {"  a\xe9" "b c\n", " a\xe9" "b c", "", 1},
   };
   for (const PreCase& k : cases) {
     Harness h;
