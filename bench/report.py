@@ -68,6 +68,9 @@ def corpus(lines, cores, slines):
               % (ic[prefix + "mz7"] / 1e6, ic[prefix + "mz7"] / n, ic[prefix + "mz7"] / tcc,
                  ic[prefix + "mz7-all"] / 1e6, ic[prefix + "mz7-all"] / n,
                  ic[prefix + "mz7-all"] / tcc, tcc / 1e6))
+        print("The plain Release build (no profile): %.1f M (%.2f x tcc), with all options %.1f M (%.2f x tcc)"
+              % (ic["plain-" + prefix + "mz7"] / 1e6, ic["plain-" + prefix + "mz7"] / tcc,
+                 ic["plain-" + prefix + "mz7-all"] / 1e6, ic["plain-" + prefix + "mz7-all"] / tcc))
         print()
         figures[prefix] = (round_ratio(mz7, r[prefix + "tcc"]),
                            round_ratio(mz7all, r[prefix + "tcc"]),

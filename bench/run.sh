@@ -3,7 +3,8 @@
 #
 #   bench/run.sh [--runs N] [--quick]
 #
-# Builds mz7 in Release mode, writes two corpora of about 25,000 lines with
+# Builds mz7 in Release mode, plain and profile-guided (scripts/build-profiled:
+# the one timed), writes two corpora of about 25,000 lines with
 # bench/gen.py (the plain one, and one whose many globals have similar
 # names), checks that mz7 compiles them without an error and that
 # gcc -std=gnu89 and tcc accept them, then measures in one run:
@@ -53,10 +54,15 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 # ---- build ---------------------------------------------------------------
+# The compiler timed is the profile-guided build (scripts/build-profiled);
+# the plain Release build beside it is counted too, and both must write the
+# same bytes.
 mkdir -p "$work"
 cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DMZ7_TESTS=OFF >/dev/null
 cmake --build "$work/build" --target mz7 -j2 >/dev/null
-mz7="$work/build/mz7"
+JOBS=2 "$root/scripts/build-profiled" "$work/profiled" >/dev/null
+mz7="$work/profiled/mz7"
+plain="$work/build/mz7"
 
 # ---- corpus --------------------------------------------------------------
 # The files are made and timed in memory (tmpfs) where there is one: on a
@@ -86,6 +92,13 @@ check() {  # FILE: every compiler must take it without an error
   tcc -c "$f" -o "${f%.c}.o" || { echo "tcc rejects $f" >&2; exit 1; }
 }
 for f in corpus.c similar.c lines6000.c lines12000.c lines24000.c; do check $f; done
+for f in corpus similar; do
+  for opts in "" "-c -a -r -p"; do
+    # shellcheck disable=SC2086
+    "$mz7" -w $opts $f.c -o $f-1.asm && "$plain" -w $opts $f.c -o $f-2.asm
+    cmp -s $f-1.asm $f-2.asm || { echo "the two builds write different files for $f.c $opts" >&2; exit 1; }
+  done
+done
 lines=$(wc -l <corpus.c)
 slines=$(wc -l <similar.c)
 echo "corpus: $lines lines, $(wc -c <corpus.c) bytes; mz7 writes $(wc -l <corpus.asm) lines"
@@ -146,6 +159,10 @@ for n in 6000 12000 24000; do echo "$n $(irefs "$mz7" -w lines$n.c -o lines$n.as
   echo "similar-mz7 $(irefs "$mz7" -w similar.c -o similar.asm)"
   echo "similar-tcc $(irefs tcc -c similar.c -o similar.o)"
   echo "similar-mz7-all $(irefs "$mz7" -w $all similar.c -o similar-all.asm)"
+  echo "plain-mz7 $(irefs "$plain" -w corpus.c -o corpus.asm)"
+  echo "plain-mz7-all $(irefs "$plain" -w $all corpus.c -o corpus-all.asm)"
+  echo "plain-similar-mz7 $(irefs "$plain" -w similar.c -o similar.asm)"
+  echo "plain-similar-mz7-all $(irefs "$plain" -w $all similar.c -o similar-all.asm)"
 } >irefs-corpus.txt
 
 # ---- interactive run -----------------------------------------------------
