@@ -67,10 +67,10 @@ void Compiler::dumplocsyms() {
 }
 
 void Compiler::dumpsyms(const unsigned char* start, const unsigned char* end) {
-  int used = 0;
-  for (const unsigned char* e = start; e < end; e += SYMSIZE) used += alnum(e[0]) ? 1 : 0;
+  const unsigned char* first = start;
+  while (first < end && !alnum(first[0])) first += SYMSIZE;
   bool file = output_unit() != 0;
-  if (used == 0) {
+  if (first >= end) {
     if (file) {
       outcom("    None Used.");
       outcom(" ");
@@ -85,48 +85,61 @@ void Compiler::dumpsyms(const unsigned char* start, const unsigned char* end) {
   } else {
     ol("   Symbol   RefersTo   Type  Offset   Size \n");
   }
-  for (const unsigned char* e = start; e < end; e += SYMSIZE)
+  for (const unsigned char* e = first; e < end; e += SYMSIZE)
     if (alnum(e[0])) dumprow(e, file);
 }
 
 // One row of a symbol listing; a function's row ends after its identity.
-// The row is formed in a buffer and written as one run.
+// The fields have fixed widths but for the name and the numbers, so the
+// row is blanked first and each field stored at its place, straight into
+// the output's block when it has room.
 void Compiler::dumprow(const unsigned char* e, bool file) {
-  char row[80];
+  constexpr size_t ROOM = 80;  // the longest row is 45 characters, and stores reach 8 beyond
+  char local[ROOM];
+  char* block = host.block.room(wr.output, ROOM);
+  char* row = block ? block : local;
+  memset(row, ' ', 64);
   size_t n = 0;
-  auto add = [&](const char* s, size_t k) {
-    memcpy(row + n, s, k);
-    n += k;
-  };
-  auto blanks = [&](int k) {
-    for (; k > 0; --k) row[n++] = ' ';
-  };
   if (file) row[n++] = '*';
-  add("    ", 4);
+  n += 4;
   const char* name = reinterpret_cast<const char*>(e);
-  size_t len = strnlen(name, NAMEMAX);
-  add(name, len);
-  blanks(9 - static_cast<int>(len));
-  const char* type = SymTypes[e[IDENT] < 8 ? e[IDENT] : 7];
-  add(type, strlen(type));
-  if (e[IDENT] != FUNCTION) {
-    add("   ", 3);
-    const char* var = VarTypes[e[TYPE] < 4 ? e[TYPE] : 3];
-    add(var, strlen(var));
-    add("   ", 3);
+  for (size_t i = 0; i < NAMEMAX && name[i]; ++i) row[n + i] = name[i];
+  n += 9;  // names are at most 6 characters
+  int ident = e[IDENT];
+  if (ident < 7) {
+    memcpy(row + n, SymTypes[ident], 8);
+    n += 8;
+  }
+  if (ident != FUNCTION) {
+    n += 3;
+    if (e[TYPE] < 3) {
+      memcpy(row + n, VarTypes[e[TYPE]], 4);
+      n += 4;
+    }
+    n += 3;
+    // Blanks after the digits, so that 8 bytes stored from any start of
+    // them leave the rest of the field blank.
     char num[16];
-    char* end = num + sizeof num;
+    memset(num, ' ', sizeof num);
+    char* end = num + 8;
     int16_t offset = getint(e + OFFSET);
     char* p = digits::decimal(end, offset);
-    add(p, static_cast<size_t>(end - p));
+    memcpy(row + n, p, 8);
     // The column is counted by digits, a minus sign standing out before it.
-    blanks(6 - static_cast<int>(end - p) + (offset < 0 && offset != INT16_MIN));
-    add("  ", 2);
+    n += 6 + (offset < 0 && offset != INT16_MIN);
+    n += 2;
     p = digits::in_base<16>(end, static_cast<uint16_t>(getint(e + SIZE)));
-    add(p, static_cast<size_t>(end - p));
+    memcpy(row + n, p, 8);
+    n += static_cast<size_t>(end - p);
   }
-  outrun(row, n);
-  newline();
+  if (!block) {
+    outrun(row, n);
+    newline();
+    return;
+  }
+  row[n++] = '\n';
+  host.block.commit(n);
+  wr.outcol = 1;
 }
 
 void Compiler::dumpmacs() {

@@ -149,6 +149,30 @@ inline int plain_length(const unsigned char* text, bool watch) {
 
 }  // namespace
 
+// Called before a new line replaces the one in sc.line: when that one had
+// text, its raw form (in sc.back) is kept as the previous line, by changing
+// places with the buffer of the one kept before, with the place just past
+// its last character (a word cut short goes on to its end).
+inline void Compiler::keep_previous_line() {
+  if (!(sc.line[0] > ' ' || (sc.line[0] == ' ' && sc.line[1] > ' '))) return;
+  int end = sc.kept_length >= 0 ? sc.kept_length
+                                : static_cast<int>(strnlen(reinterpret_cast<const char*>(sc.line), LINESIZE - 1));
+  while (end > 0 && sc.line[end - 1] == ' ') end--;
+  bool second_piece = dg.split && end - 1 >= dg.split_out;
+  dg.prev_last = static_cast<int16_t>(end - 1);
+  dg.prev_from_raw = second_piece ? dg.split_raw : 0;
+  dg.prev_from_out = second_piece ? dg.split_out : 0;
+  std::swap(sc.back, dg.prev_raw);
+  dg.prev_lineno = dg.last_lineno;
+  dg.prev_depth = dg.depth;
+  dg.prev_piece_col = dg.piece_col;
+  if (dg.prev_open != sc.cur_open) {
+    strcpy(dg.prev_file, sc.cur_file);
+    dg.prev_open = sc.cur_open;
+  }
+  dg.have_prev = true;
+}
+
 // Reads the next line and rewrites it into the second buffer, which then
 // becomes the line the parsers read.
 void Compiler::preprocess() {
