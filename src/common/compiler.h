@@ -65,6 +65,7 @@ class Compiler {
   int16_t tifopen(char* name, const char* mode, bool include = false);
   int16_t tifclose(int16_t unit);
   int16_t attach_unit(FILE* f, const char* name, bool writes);
+  void give_read_buffer(int16_t unit);
   int tiputc(int c, int16_t unit);
   int tiputchar(int c);
   int tiputs(const char* str);
@@ -210,7 +211,30 @@ class Compiler {
     return 1;
   }
   int symname(char* sname);
-  LocalIndex::Key name_at(char* sname);
+  // Reads the name that begins at the cursor with a letter into sname, and
+  // returns its key in the local index, formed while the name is copied.
+  // Inline: nearly every operand is a name.
+  LocalIndex::Key name_at(char* sname) {
+    // The name is read straight off the line rather than through the cursor.
+    const unsigned char* p = sc.line + sc.lptr;
+    int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
+    dg.name_pos = sc.lptr;
+    dg.name_serial = dg.serial;
+    int kept = limit < NAMEMAX ? limit : NAMEMAX;
+    unsigned h = 0;
+    int n = 0;
+    for (; n < kept; ++n) {
+      unsigned char c = p[n];  // once: a store to sname might be a store to the line
+      if (!chars::is(c, chars::NAME)) break;
+      sname[n] = static_cast<char>(c);
+      h = LocalIndex::hash_step(h, c);
+    }
+    sname[n] = 0;
+    int length = n;
+    while (n < limit && chars::is(p[n], chars::NAME)) n++;
+    sc.lptr = static_cast<int16_t>(sc.lptr + n);
+    return LocalIndex::key_of(length, h);
+  }
   static int alpha(int c) { return chars::is(c, chars::LETTER) ? c : 0; }
   static int alnum(int c) { return chars::is(c, chars::NAME) ? c : 0; }
   static int numeric(int c) { return chars::is(c, chars::DIGIT) ? c : 0; }

@@ -141,28 +141,4 @@ int Compiler::symname(char* sname) {
   return 1;
 }
 
-// Reads the name that begins at the cursor with a letter into sname, and
-// returns its key in the local index, formed while the name is copied.
-LocalIndex::Key Compiler::name_at(char* sname) {
-  // The name is read straight off the line rather than through the cursor.
-  const unsigned char* p = sc.line + sc.lptr;
-  int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
-  dg.name_pos = sc.lptr;
-  dg.name_serial = dg.serial;
-  int kept = limit < NAMEMAX ? limit : NAMEMAX;
-  unsigned h = 0;
-  int n = 0;
-  for (; n < kept; ++n) {
-    unsigned char c = p[n];  // once: a store to sname might be a store to the line
-    if (!chars::is(c, chars::NAME)) break;
-    sname[n] = static_cast<char>(c);
-    h = LocalIndex::hash_step(h, c);
-  }
-  sname[n] = 0;
-  int length = n;
-  while (n < limit && chars::is(p[n], chars::NAME)) n++;
-  sc.lptr = static_cast<int16_t>(sc.lptr + n);
-  return LocalIndex::key_of(length, h);
-}
-
 }  // namespace mz7
