@@ -65,6 +65,7 @@ class Compiler {
   int16_t tifopen(char* name, const char* mode, bool include = false);
   int16_t tifclose(int16_t unit);
   int16_t attach_unit(FILE* f, const char* name, bool writes);
+  void give_read_buffer(int16_t unit);
   int tiputc(int c, int16_t unit);
   int tiputchar(int c);
   int tiputs(const char* str);
