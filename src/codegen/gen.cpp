@@ -132,16 +132,28 @@ void Compiler::dcall(const char* sname) {
   gen.needst = 0;
 }
 
+// The comment is laid out as any instruction's comment, with the label
+// after it; with it the line is formed in the block at once.
 void Compiler::jump(int16_t label) {
+  if (opt.atext != 1) {
+    put_lines(JUMP);
+    prlbll(label);
+    return;
+  }
+  constexpr std::string_view text = fields::Comment("*   Jump To ").text;
+  int form = FixedLines::form(opt.rtext == 1, true);
+  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, JUMP, form, 8 + 40 + text.size() + 8 + 1)) {
+    size_t len = fields::store_label(line.to + line.n, label);
+    line.n += len;
+    line.n += fields::store_comment(line.to + line.n, line.col + static_cast<int>(len), text);
+    line.n += fields::store_label(line.to + line.n, label);
+    line.finish(host.block, wr.outcol);
+    return;
+  }
   put_lines(JUMP);
   printlabel(label);
-  if (opt.atext == 1) {
-    // Laid out as any instruction's comment, with the label after it.
-    constexpr fields::Comment text = "*   Jump To ";
-    if (!fields::put_comment(host.block, wr.output, wr.outcol, text.text)) comment_field(text.text);
-    printlabel(label);
-  }
-  newline();
+  comment_field(text);
+  prlbll(label);
 }
 
 int16_t Compiler::modstk(int16_t newsp) {

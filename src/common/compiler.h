@@ -65,6 +65,7 @@ class Compiler {
   int16_t tifopen(char* name, const char* mode, bool include = false);
   int16_t tifclose(int16_t unit);
   int16_t attach_unit(FILE* f, const char* name, bool writes);
+  void give_read_buffer(int16_t unit);
   int tiputc(int c, int16_t unit);
   int tiputchar(int c);
   int tiputs(const char* str);
@@ -348,8 +349,13 @@ class Compiler {
     bool atext = opt.atext == 1;
     int form = fields::FixedLines::form(opt.rtext == 1, atext);
     std::string_view text = atext ? comment.text : std::string_view();
-    if (!fields::put_number_line(host.block, wr.output, wr.outcol, start, form, value, text))
+    auto line = fields::start_line(host.block, wr.output, wr.outcol, start, form, fields::room_for_number(text));
+    if (!line) {
       number_line_by_fields(start, value, text);
+      return;
+    }
+    fields::end_with_number(line, value, text);
+    line.finish(host.block, wr.outcol);
   }
   void number_line_by_fields(const fields::FixedLines& start, int16_t value, std::string_view comment);
 

@@ -43,6 +43,9 @@ struct HostState {
   bool write_failed = false;      // a failed write was handed to a caller to report
 
   OutBlock block;                 // text of the block-buffered output unit
+  // The stream buffers of the units read (see give_read_buffer).
+  static constexpr size_t READ_BUFFER = 1 << 16;
+  std::unique_ptr<char[]> read_buffer[NUNITS];
 
   // The batch run's output file, written under a temporary name until the
   // run has ended well (none for standard output and the dialogue).

@@ -13,6 +13,7 @@
 namespace mz7 {
 
 namespace {
+
 bool is_control(unsigned char c) { return c < 32 || c == 127; }
 
 // Drops the control characters that end s, of length n.
@@ -254,7 +255,18 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
   if (mode[0] == 'r') {
     if (auto key = fileio::key_of(f)) host.files_read.emplace_back(*key, used);
   }
-  return attach_unit(f, used, mode[0] != 'r');
+  unit = attach_unit(f, used, mode[0] != 'r');
+  if (unit && mode[0] == 'r') give_read_buffer(unit);
+  return unit;
+}
+
+// A source is read from start to end: a large stream buffer reads it in
+// few calls. The buffer stays with the unit's slot, so it outlives the
+// stream, which is closed before the slot is used again.
+void Compiler::give_read_buffer(int16_t unit) {
+  auto& buf = host.read_buffer[unit];
+  if (!buf) buf = std::make_unique<char[]>(HostState::READ_BUFFER);
+  setvbuf(host.file_table[unit], buf.get(), _IOFBF, HostState::READ_BUFFER);
 }
 
 // Enters an open stream in the unit table under the first free unit;

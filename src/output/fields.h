@@ -78,23 +78,32 @@ struct Comment {
   }
 };
 
-// Writes an instruction's comment for `unit` at column col on an ordinary
-// line: blanks to the tab stop after column 32 (or after col, past it),
-// then the text; moves col on. False (and nothing written) when the line
-// is not an ordinary one or the block has no room. Inline where the text
-// is a literal, so that its length is known when compiled.
-[[gnu::always_inline]] inline bool put_comment(OutBlock& block, int16_t unit, int16_t& col,
-                                               std::string_view text) {
-  if (col <= 0 || col >= 900) return false;
-  char* to = block.room(unit, 40 + text.size());
-  if (!to) return false;
+// Stores at `to` the blanks from column col (1 to 899) up to where an
+// instruction's comment goes, the tab stop after column 32 (or after col,
+// past it), then the text; returns how many characters that is. `to` has
+// room for 40 more than the text.
+[[gnu::always_inline]] inline size_t store_comment(char* to, int col, std::string_view text) {
   int from = col < 32 ? 32 : col;
   int at = from + 8 - from % 8;                   // where the text begins
   size_t blanks = static_cast<size_t>(at - col);  // 1 to 39
   memcpy(to, "                                        ", 40);
   memcpy(to + blanks, text.data(), text.size());
-  block.commit(blanks + text.size());
-  col = static_cast<int16_t>(at + static_cast<int>(text.size()));
+  return blanks + text.size();
+}
+
+// Writes an instruction's comment for `unit` at column col on an ordinary
+// line, as store_comment lays it out, and moves col on. False (and
+// nothing written) when the line is not an ordinary one or the block has
+// no room. Inline where the text is a literal, so that its length is
+// known when compiled.
+[[gnu::always_inline]] inline bool put_comment(OutBlock& block, int16_t unit, int16_t& col,
+                                               std::string_view text) {
+  if (col <= 0 || col >= 900) return false;
+  char* to = block.room(unit, 40 + text.size());
+  if (!to) return false;
+  size_t n = store_comment(to, col, text);
+  block.commit(n);
+  col = static_cast<int16_t>(col + static_cast<int>(n));
   return true;
 }
 

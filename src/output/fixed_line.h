@@ -124,41 +124,71 @@ struct FixedLines {
   return true;
 }
 
-// Writes the form of `start` (whose last line goes on), the number in
-// decimal, the comment (none when empty) where an instruction's comment
-// goes, and the line feed, for `unit` when the start is at column 1 and
-// the block has room, with one look at the block; col is then 1. False
-// (and nothing written) otherwise. Inline where the comment is a literal.
-[[gnu::always_inline]] inline bool put_number_line(OutBlock& block, int16_t unit, int16_t& col,
-                                                   const FixedLines& start, int form, int16_t value,
-                                                   std::string_view comment) {
-  constexpr size_t NUMBER = 8, BLANKS = 40;
-  if (col != 1 || start.ends) return false;
+// "C$" and the label's number stored at `to`, which has room for 8
+// characters; returns how many there are.
+inline size_t store_label(char* to, int16_t label) {
+  char buf[16] = {};
+  char* end = buf + 10;  // 8 bytes from where the text begins are in buf
+  char* p = digits::decimal(end, label);
+  *--p = '$';
+  *--p = 'C';
+  memcpy(to, p, 8);
+  return static_cast<size_t>(end - p);
+}
+
+// The number in decimal stored at `to`, which has room for 8 characters;
+// returns how many there are.
+inline size_t store_decimal(char* to, int16_t value) {
+  char buf[16] = {};
+  char* end = buf + 8;
+  char* p = digits::decimal(end, value);
+  memcpy(to, p, 8);
+  return static_cast<size_t>(end - p);
+}
+
+// The start of a line being formed in the block: where it is, and how
+// many characters it has so far.
+struct LineInBlock {
+  char* to = nullptr;
+  size_t n = 0;
+  int16_t col = 1;  // the column after them
+
+  explicit operator bool() const { return to != nullptr; }
+  // Ends the line with its line feed and counts it into the block.
+  void finish(OutBlock& block, int16_t& out_col) {
+    to[n++] = '\n';
+    block.commit(n);
+    out_col = 1;
+  }
+};
+
+// Stores the form of `start` (whose last line goes on) for `unit` when it
+// is at column 1 and the block has room for it and `more` characters
+// after it; the caller completes the line and finishes it. An empty
+// result (and nothing stored) otherwise.
+[[gnu::always_inline]] inline LineInBlock start_line(OutBlock& block, int16_t unit, int16_t col,
+                                                     const FixedLines& start, int form, size_t more) {
+  if (col != 1 || start.ends) return {};
   const LineText& t = start.forms[form];
   size_t n = t.size;
-  int at_col = t.end_col;
-  char* to = block.room(unit, start.copy + NUMBER + BLANKS + comment.size() + 1);
-  if (!to) return false;
+  int16_t end_col = t.end_col;
+  char* to = block.room(unit, start.copy + more);
+  if (!to) return {};
   memcpy(to, t.text, start.copy);
-  char number[16] = {};
-  char* end = number + NUMBER;  // 8 bytes from where the digits begin are in the buffer
-  char* p = digits::decimal(end, value);
-  memcpy(to + n, p, NUMBER);
-  size_t len = static_cast<size_t>(end - p);
-  n += len;
-  at_col += static_cast<int>(len);
-  if (!comment.empty()) {
-    int from = at_col < 32 ? 32 : at_col;
-    size_t blanks = static_cast<size_t>(from + 8 - from % 8 - at_col);  // 1 to 39 here
-    memcpy(to + n, "                                        ", BLANKS);
-    n += blanks;
-    memcpy(to + n, comment.data(), comment.size());
-    n += comment.size();
-  }
-  to[n++] = '\n';
-  block.commit(n);
-  col = 1;
-  return true;
+  return {to, n, end_col};
 }
+
+// Completes a line with a number in decimal and, when not empty, the
+// comment where an instruction's comment goes. Inline where the comment
+// is a literal.
+[[gnu::always_inline]] inline void end_with_number(LineInBlock& line, int16_t value, std::string_view comment) {
+  size_t len = store_decimal(line.to + line.n, value);
+  line.n += len;
+  line.col = static_cast<int16_t>(line.col + len);
+  if (!comment.empty()) line.n += store_comment(line.to + line.n, line.col, comment);
+}
+
+// Room that end_with_number may use after the start.
+constexpr size_t room_for_number(std::string_view comment) { return 8 + 40 + comment.size() + 1; }
 
 }  // namespace mz7::fields

@@ -213,15 +213,20 @@ void Compiler::labels_exhausted() {
 
 // "C$" and the number, formed and written as one run (at most 8 bytes).
 void Compiler::printlabel(int16_t label) {
-  char buf[16] = {};
-  char* end = buf + 10;
-  char* p = digits::decimal(end, label);
-  *--p = '$';
-  *--p = 'C';
-  outshort(p, static_cast<size_t>(end - p));
+  char buf[16];
+  outshort(buf, fields::store_label(buf, label));
 }
 
+// A label's line, stored at once with its line feed when the block has
+// room (the line feed leaves the column at 1 wherever the label began).
 void Compiler::prlbll(int16_t label) {
+  if (char* to = host.block.room(wr.output, 16)) {
+    size_t n = fields::store_label(to, label);
+    to[n] = '\n';
+    host.block.commit(n + 1);
+    wr.outcol = 1;
+    return;
+  }
   printlabel(label);
   newline();
 }
