@@ -125,11 +125,29 @@ void Compiler::ret() {
   put_lines(RETURN);
 }
 
+// The routine's name (a few letters) completes the line, which is
+// formed in the block at once.
 void Compiler::dcall(const char* sname) {
+  gen.needst = 0;
+  constexpr size_t NAME = 8;
+  constexpr std::string_view text = fields::Comment("*   Direct Call To Subroutine").text;
+  bool atext = opt.atext == 1;
+  int form = FixedLines::form(opt.rtext == 1, atext);
+  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, CALL_RUNTIME, form, NAME + 40 + text.size() + 1)) {
+    size_t k = 0;
+    for (char c; k < NAME && (c = sname[k]) != 0 && c != '\n'; ++k) line.to[line.n + k] = c;
+    if (!sname[k]) {
+      line.n += k;
+      if (atext) line.n += fields::store_comment(line.to + line.n, line.col + static_cast<int>(k), text);
+      line.finish(host.block, wr.outcol);
+      return;
+    }
+    // A longer name, or one with a line feed: nothing was counted into the block.
+  }
   put_lines(CALL_RUNTIME);
   outstr(sname);
-  endcomment("*   Direct Call To Subroutine");
-  gen.needst = 0;
+  if (atext) comment_field(text);
+  newline();
 }
 
 // The comment is laid out as any instruction's comment, with the label

@@ -56,9 +56,16 @@ void Compiler::outstr(const char* p) {
   while (*p) outbyte(static_cast<unsigned char>(*p++));
 }
 
-// Text of any kind, a character at a time.
+// Text of any kind: stored straight into the block up to a NUL or a line
+// feed (which outbyte treats apart), the rest a character at a time.
 void Compiler::outview(std::string_view s) {
-  for (char c : s) outbyte(static_cast<unsigned char>(c));
+  size_t k = 0;
+  if (char* to = s.size() <= 64 ? host.block.room(wr.output, 64) : nullptr) {
+    for (char c; k < s.size() && (c = s[k]) != 0 && c != '\n'; ++k) to[k] = c;
+    host.block.commit(k);
+    wr.outcol = static_cast<int16_t>(static_cast<uint16_t>(wr.outcol) + static_cast<uint16_t>(k));
+  }
+  for (; k < s.size(); ++k) outbyte(static_cast<unsigned char>(s[k]));
 }
 
 // The two fields of an instruction line, each after a tab, through the

@@ -250,3 +250,20 @@ TEST(WriterComments, StoredInOnePieceAsWrittenByteByByte) {
     EXPECT_EQ(r.fast_col, r.slow_col);
   }
 }
+
+// Text with a line feed or a NUL inside, or longer than a run, comes out
+// as written a character at a time, with the same column.
+TEST(WriterText, ViewsStoredInRunsAsWrittenByteByByte) {
+  const std::string texts[] = {"R8, *R9", std::string("a\nbc"), std::string("a\0b", 3),
+                               std::string(100, 'x'), ""};
+  for (const std::string& text : texts) {
+    BothWays r = both_ways([&text](mz7::Compiler& c) {
+      c.outstr("L1");
+      c.outview(text);
+      c.tab();
+      c.outstr("z");
+    });
+    EXPECT_EQ(r.fast, r.slow) << text.size();
+    EXPECT_EQ(r.fast_col, r.slow_col) << text.size();
+  }
+}
