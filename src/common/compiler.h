@@ -458,19 +458,13 @@ class Compiler {
     COMPARE,   // a run-time routine, unsigned for pointers
     ADD, SUBTRACT, MULTIPLY,
   };
-  struct CodeLine {
-    std::string_view mnemonic;
-    std::string_view with_r;
-    std::string_view bare;
-  };
   struct BinaryCode {
     const char* routine = nullptr;           // CALL, COMPARE
     const char* unsigned_routine = nullptr;  // COMPARE
     const char* jump = nullptr;              // TEST: skips the jump to the drop label
     const char* end = nullptr;               // TEST: the value when no operand decided
     const char* drop = nullptr;              // TEST: the value at the drop label
-    CodeLine lines[2] = {};                  // LINES
-    int count = 0;
+    const fields::FixedLines* lines = nullptr;  // LINES
   };
   struct BinaryOp {
     std::string_view text;

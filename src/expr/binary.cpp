@@ -12,16 +12,25 @@ namespace {
 using Op = Compiler::BinaryOp;
 using Level = Compiler::Level;
 using How = Compiler::Combine;
+using fields::FixedLines;
+
+// The instruction lines that combine the pushed left operand with R8.
+constexpr FixedLines OR_LINES{{"SOC", "*R14+, R8", "*14+, 8"}};
+constexpr FixedLines XOR_LINES{{"XOR", "*R14+, R8", "*14+, 8"}};
+// The complemented left operand clears bits.
+constexpr FixedLines AND_LINES{{"INV", "*R14", "*14"}, {"SZC", "*R14+, R8", "*14+, 8"}};
+constexpr FixedLines SUBTRACT_LINES{{"S", "*R14+, R8", "*14+, 8"}, {"NEG", "R8", "8"}};
+constexpr FixedLines HALVE_LINE{{"SRA", "R8, 1", "8, 1"}};
+constexpr FixedLines MULTIPLY_LINES{{"MPY", "*R14+, R8", "*14+, 8"}, {"MOV", "R9, R8", "9, 8"}};
 
 // Loosest first. A level's right operand holds only tighter operators,
 // except after "*": a term there, so that a * b / c is a * (b / c); after
 // "/" and "%" a unary expression.
 constexpr Op OR_OP = {"||", Level::OR, Level::AND, How::TEST, {.jump = "JEQ", .end = "S 8,8", .drop = "MOV 15,8"}};
 constexpr Op AND_OP = {"&&", Level::AND, Level::BIT_OR, How::TEST, {.jump = "JNE", .end = "MOV 15,8", .drop = "S 8, 8"}};
-constexpr Op BIT_OR_OP = {"|", Level::BIT_OR, Level::BIT_XOR, How::LINES, {.lines = {{"SOC", "*R14+, R8", "*14+, 8"}}, .count = 1}};
-constexpr Op BIT_XOR_OP = {"^", Level::BIT_XOR, Level::BIT_AND, How::LINES, {.lines = {{"XOR", "*R14+, R8", "*14+, 8"}}, .count = 1}};
-// The complemented left operand clears bits.
-constexpr Op BIT_AND_OP = {"&", Level::BIT_AND, Level::EQUALITY, How::LINES, {.lines = {{"INV", "*R14", "*14"}, {"SZC", "*R14+, R8", "*14+, 8"}}, .count = 2}};
+constexpr Op BIT_OR_OP = {"|", Level::BIT_OR, Level::BIT_XOR, How::LINES, {.lines = &OR_LINES}};
+constexpr Op BIT_XOR_OP = {"^", Level::BIT_XOR, Level::BIT_AND, How::LINES, {.lines = &XOR_LINES}};
+constexpr Op BIT_AND_OP = {"&", Level::BIT_AND, Level::EQUALITY, How::LINES, {.lines = &AND_LINES}};
 constexpr Op EQ_OP = {"==", Level::EQUALITY, Level::RELATION, How::CALL, {.routine = "EQ"}};
 constexpr Op NE_OP = {"!=", Level::EQUALITY, Level::RELATION, How::CALL, {.routine = "NE"}};
 // Comparisons involving a pointer are unsigned.
@@ -113,10 +122,7 @@ void Compiler::combine(const BinaryOp& op, Lval& lval, Lval& lval2) {
   switch (op.how) {
     case Combine::LINES:
       pop();
-      for (int i = 0; i < code.count; ++i) {
-        instr(code.lines[i].mnemonic, rx(code.lines[i].with_r, code.lines[i].bare));
-        newline();
-      }
+      put_lines(*code.lines);
       gen.needst = 0;
       return;
     case Combine::CALL:
@@ -135,22 +141,13 @@ void Compiler::combine(const BinaryOp& op, Lval& lval, Lval& lval2) {
     case Combine::SUBTRACT:  // two int pointers: the difference in ints
       if (isword(lval) && !isword(lval2)) doublereg();
       pop();
-      instr_rx("S", "*R14+, R8", "*14+, 8");
-      newline();
-      instr_rx("NEG", "R8", "8");
-      newline();
-      if (isword(lval) && isword(lval2)) {
-        instr_rx("SRA", "R8, 1", "8, 1");
-        newline();
-      }
+      put_lines(SUBTRACT_LINES);
+      if (isword(lval) && isword(lval2)) put_lines(HALVE_LINE);
       gen.needst = 0;
       return;
     case Combine::MULTIPLY:
       pop();
-      instr_rx("MPY", "*R14+, R8", "*14+, 8");
-      newline();
-      instr_rx("MOV", "R9, R8", "9, 8");
-      newline();
+      put_lines(MULTIPLY_LINES);
       gen.needst = 0;
       return;
     case Combine::TEST:

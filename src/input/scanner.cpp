@@ -120,7 +120,7 @@ Keyword Compiler::keyword_here() const {
   // The guard at the line's end is no letter: the word stops there.
   const unsigned char* p = sc.line + sc.lptr;
   size_t n = 1;
-  while (n <= NAMEMAX && alnum(p[n])) n++;
+  while (n <= NAMEMAX && chars::is(p[n], chars::NAME)) n++;
   for (uint32_t m = keywords::FIRST[c]; m; m &= m - 1) {
     Keyword kw = static_cast<Keyword>(std::countr_zero(m));
     std::string_view word = keywords::TEXT[kw];
