@@ -265,7 +265,7 @@ int16_t Compiler::tifopen(char* name, const char* mode, bool include) {
 // stream, which is closed before the slot is used again.
 void Compiler::give_read_buffer(int16_t unit) {
   auto& buf = host.read_buffer[unit];
-  if (!buf) buf = std::make_unique<char[]>(HostState::READ_BUFFER);
+  if (!buf) buf.reset(new char[HostState::READ_BUFFER]);  // left unset: the stream fills it
   setvbuf(host.file_table[unit], buf.get(), _IOFBF, HostState::READ_BUFFER);
 }
 

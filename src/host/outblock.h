@@ -23,7 +23,8 @@ class OutBlock {
 
   // Starts gathering the text of `unit`, whose stream is `f`.
   void attach(int16_t unit, FILE* f) {
-    if (!buf_) buf_ = std::make_unique<char[]>(2 * SIZE);
+    // Left unset: only what is written into them is ever read.
+    if (!buf_) buf_.reset(new char[2 * SIZE]);
     setvbuf(f, nullptr, _IONBF, 0);
     unit_ = unit;
     file_ = f;
