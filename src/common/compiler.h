@@ -475,6 +475,7 @@ class Compiler {
   };
   const BinaryOp* binary_op();
   int binary(Lval& lval, Level min);
+  int climb(Lval& lval, Level min);
   int chain(const BinaryOp& first, Lval& lval, int k);
   int right_operand(const BinaryOp& op, Lval& lval2);
   void combine(const BinaryOp& op, Lval& lval, Lval& lval2);

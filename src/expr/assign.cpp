@@ -1,6 +1,7 @@
-// The expression framework: the entry point, assignment and the conditional
-// operator, fetching and storing the value an lvalue describes, and the
-// classification of symbols and descriptors.
+// The expression framework: the nesting guard, the branches of the
+// conditional operator, and storing the value an lvalue describes. The
+// assignment level itself is kept with the binary operators (binary.cpp),
+// which are built into it.
 #include "common/compiler.h"
 
 namespace mz7 {
@@ -18,35 +19,6 @@ bool Compiler::room_to_nest() {
   skip_expression_rest();
   er.errflg = reported;
   return false;
-}
-
-// assignment: logical-or ["?" list ":" list] ["=" assignment]
-int Compiler::heir1(Lval& lval) {
-  if (!room_to_nest()) return 0;
-  Nesting n(ex.depth);
-  // A new expression: not the right operand of "*" (for the grouping
-  // warning), and no "||" value waiting to be used.
-  MulRight outer(ex.mul_right, false);
-  ex.logical_pending = false;
-  int k = binary(lval, Level::OR);
-  if (match("?")) {
-    ex.logical_pending = false;  // a condition
-    if (k) rvalue(lval);
-    condexp();
-    k = 0;
-    ex.stale_pointee = &lval;  // the pointee type is the condition's
-  }
-  if (!match("=")) return k;
-  if (k == 0) {
-    needlval();
-    return 0;
-  }
-  if (lval.fetch) push();
-  Lval lval2;
-  if (heir1(lval2)) rvalue(lval2);
-  logical_value_used();
-  store(lval);
-  return 0;
 }
 
 // The branches of "?" ":" with the condition's value in R8. Either branch

@@ -1,7 +1,7 @@
-// The binary operators, from the logical chains "||" and "&&" down to "*",
-// "/" and "%": one routine climbs the levels, driven by a table that gives
-// each operator its level, the level its right operand is read at, and
-// the code that combines the two operands. The left operand waits on the
+// The assignment level and the binary operators, from the logical chains
+// "||" and "&&" down to "*", "/" and "%": one routine climbs the levels,
+// driven by a table that gives each operator its level, the level its
+// right operand is read at, and the code that combines the two operands. The left operand waits on the
 // stack while the right one is computed into R8.
 #include "common/compiler.h"
 
@@ -75,7 +75,9 @@ const Compiler::BinaryOp* Compiler::binary_op() {
 // expression at level min: unary {op expression}, for the operators of
 // level min and tighter. Each operator met begins the chain of its level;
 // the chain ends at a looser one, which the loop then takes on.
-int Compiler::binary(Lval& lval, Level min) {
+// Built into the assignment level, which every expression enters at:
+// there it costs no call of its own.
+[[gnu::always_inline]] inline int Compiler::climb(Lval& lval, Level min) {
   int k = heir10(lval);
   for (;;) {
     const BinaryOp* op = binary_op();
@@ -83,6 +85,39 @@ int Compiler::binary(Lval& lval, Level min) {
     k = op->how == Combine::TEST ? logical_chain(*op, lval, k) : chain(*op, lval, k);
   }
 }
+
+// The right operands of the chains enter the levels here.
+int Compiler::binary(Lval& lval, Level min) { return climb(lval, min); }
+
+// assignment: logical-or ["?" list ":" list] ["=" assignment]
+int Compiler::heir1(Lval& lval) {
+  if (!room_to_nest()) return 0;
+  Nesting n(ex.depth);
+  // A new expression: not the right operand of "*" (for the grouping
+  // warning), and no "||" value waiting to be used.
+  MulRight outer(ex.mul_right, false);
+  ex.logical_pending = false;
+  int k = climb(lval, Level::OR);
+  if (match("?")) {
+    ex.logical_pending = false;  // a condition
+    if (k) rvalue(lval);
+    condexp();
+    k = 0;
+    ex.stale_pointee = &lval;  // the pointee type is the condition's
+  }
+  if (!match("=")) return k;
+  if (k == 0) {
+    needlval();
+    return 0;
+  }
+  if (lval.fetch) push();
+  Lval lval2;
+  if (heir1(lval2)) rvalue(lval2);
+  logical_value_used();
+  store(lval);
+  return 0;
+}
+
 
 // chain: operand {op operand} for the operators of one level. One
 // descriptor serves every right operand of the chain: after an error a

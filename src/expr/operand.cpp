@@ -74,7 +74,8 @@ namespace mz7 {
     // name ended its line: the cursor then stays at the start of that line,
     // as the position just after the name belongs to the line before.
     if (sc.numlin == lines && sc.eof == eof) sc.lptr = my_lptr;
-    e = addglb(sname, FUNCTION, CINT, FUNC_CALLED, 1);
+    // A function met before is its entry already; any other name is entered.
+    if (!e) e = addglb(sname, FUNCTION, CINT, FUNC_CALLED, 1);
     note_call(e, my_lptr - static_cast<int>(strlen(sname)));
     lval.table = GLOBAL_TAB;
     lval.sym = e;

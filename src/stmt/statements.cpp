@@ -186,15 +186,27 @@ void Compiler::dogoto() {
 }
 
 // label: name ":"   (no blank before the colon)
+// Most statements that begin with a name are expressions: the colon is
+// looked for past the name before it is read. The name is still left in
+// ssname as reading it would leave it, since a later fault may refer to it.
 int Compiler::dolabel() {
   blanks();
-  int16_t save = sc.lptr;
-  if (symname(sc.ssname) && cur_ch() == ':') {
+  if (!alpha(cur_ch())) return 0;
+  // The guard at the line's end is no letter: the name stops there.
+  const unsigned char* p = sc.line + sc.lptr;
+  int n = 1;
+  while (chars::is(p[n], chars::NAME)) n++;
+  if (p[n] == ':') {
+    symname(sc.ssname);
     get_ch();
     prlbll(addlbl());
     return 1;
   }
-  sc.lptr = save;
+  dg.name_pos = sc.lptr;
+  dg.name_serial = dg.serial;
+  int kept = n < NAMEMAX ? n : NAMEMAX;
+  for (int k = 0; k < kept; ++k) sc.ssname[k] = static_cast<char>(p[k]);
+  sc.ssname[kept] = 0;
   return 0;
 }
 

@@ -21,9 +21,9 @@ int Compiler::hash(const char* sname) {
   return sum == 0 ? 1 : sum;
 }
 
-// Finds a global, leaving cptr2 on the name's home slot and cptr on its
-// entry, or where it would be entered: the first free slot from home on
-// (cptr2 then 0 when there is none). The side index answers for names of
+// Finds a global, leaving cptr on its entry, or where it would be
+// entered: the first free slot from the name's home slot on, with cptr2 on
+// the home slot (0 when there is no free slot). The side index answers for names of
 // one to six letters, digits or underscores, which is every name the
 // parsers read; any other text takes the table's own probe.
 int16_t Compiler::findglb(const char* sname) {
@@ -33,13 +33,15 @@ int16_t Compiler::findglb(const char* sname) {
 }
 
 // findglb for a name known to be n (1 to 6) letters, digits or underscores.
+// A name found needs its home slot only for cptr2, which nothing reads
+// then: the byte sum is taken on the path that enters a name.
 int16_t Compiler::findglb(const char* sname, size_t n) {
-  int home = hash(sname);
-  sy.cptr2 = static_cast<int16_t>(home * SYMSIZE);
   if (int16_t e = sy.index.find(sname, n, sy.g_sym_tab)) {
     sy.cptr = e;
     return e;
   }
+  int home = hash(sname);
+  sy.cptr2 = static_cast<int16_t>(home * SYMSIZE);
   int slot = sy.index.free_from(home);
   sy.cptr = slot ? static_cast<int16_t>(slot * SYMSIZE) : sy.cptr2;
   if (!slot) sy.cptr2 = 0;
