@@ -39,7 +39,22 @@ class LabelTexts {
   // touched.
   static constexpr int CAPACITY = INT16_MAX + 1;
 
+  // The next text is the last one with its last digit counted up; a
+  // carry (a 9 there), and the first text, are taken apart.
   void add_next() {
+    if (count_ > 0) {
+      Text t = texts_[count_ - 1];
+      char& last = t.c[static_cast<unsigned char>(t.c[LENGTH]) - 1];
+      if (last != '9') {
+        last++;
+        texts_[count_++] = t;
+        return;
+      }
+    }
+    add_carried();
+  }
+
+  [[gnu::noinline]] void add_carried() {
     if (count_ == 0) {
       texts_.reset(new Text[CAPACITY]);
       texts_[0] = Text{{'C', '$', '0', 0, 0, 0, 0, 3}};

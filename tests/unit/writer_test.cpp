@@ -39,6 +39,16 @@ TEST(WriterNumbers, EveryValueInDecimal) {
   EXPECT_EQ(h.out(), want);
 }
 
+// The numbers that complete a code line (offsets, constants) are stored
+// by their own routine, with a shortcut below 100: every value again.
+TEST(WriterNumbers, EveryValueStoredInALine) {
+  char to[16];
+  for (int v = INT16_MIN; v <= INT16_MAX; ++v) {
+    std::string want = v == INT16_MIN ? std::string("32768") : std::to_string(v);
+    ASSERT_EQ(std::string(to, mz7::fields::store_decimal(to, static_cast<int16_t>(v))), want);
+  }
+}
+
 TEST(WriterNumbers, DecimalLineEndsWithLineFeed) {
   Harness h;
   h.c.outdcl(-7);
