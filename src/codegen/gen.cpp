@@ -150,28 +150,30 @@ void Compiler::dcall(const char* sname) {
   newline();
 }
 
-// The comment is laid out as any instruction's comment, with the label
-// after it; with it the line is formed in the block at once.
+// The label completes the line, with the comment (laid out as any
+// instruction's comment) and the label again under the comment option; at
+// column 1 the line is formed in the block at once.
 void Compiler::jump(int16_t label) {
-  if (opt.atext != 1) {
-    put_lines(JUMP);
-    prlbll(label);
-    return;
-  }
   constexpr std::string_view text = fields::Comment("*   Jump To ").text;
-  int form = FixedLines::form(opt.rtext == 1, true);
+  bool atext = opt.atext == 1;
+  int form = FixedLines::form(opt.rtext == 1, atext);
   if (auto line = fields::start_line(host.block, wr.output, wr.outcol, JUMP, form, 8 + 40 + text.size() + 8 + 1)) {
-    size_t len = fields::store_label(line.to + line.n, label);
+    size_t len = wr.labels.store(line.to + line.n, label);
     line.n += len;
-    line.n += fields::store_comment(line.to + line.n, line.col + static_cast<int>(len), text);
-    line.n += fields::store_label(line.to + line.n, label);
+    if (atext) {
+      line.n += fields::store_comment(line.to + line.n, line.col + static_cast<int>(len), text);
+      line.n += wr.labels.store(line.to + line.n, label);
+    }
     line.finish(host.block, wr.outcol);
     return;
   }
   put_lines(JUMP);
   printlabel(label);
-  comment_field(text);
-  prlbll(label);
+  if (atext) {
+    comment_field(text);
+    printlabel(label);
+  }
+  newline();
 }
 
 int16_t Compiler::modstk(int16_t newsp) {

@@ -138,12 +138,23 @@ inline size_t store_label(char* to, int16_t label) {
 
 // The number in decimal stored at `to`, which has room for 8 characters;
 // returns how many there are.
-inline size_t store_decimal(char* to, int16_t value) {
+[[gnu::noinline]] inline size_t store_any_decimal(char* to, int16_t value) {
   char buf[16] = {};
   char* end = buf + 8;
   char* p = digits::decimal(end, value);
   memcpy(to, p, 8);
   return static_cast<size_t>(end - p);
+}
+
+// As store_any_decimal. Most numbers in the code (stack offsets, small
+// constants) are from 0 to 99: those are one copy of a pair of digits,
+// of its last digit alone below 10 (the byte after it is not counted).
+inline size_t store_decimal(char* to, int16_t value) {
+  unsigned v = static_cast<uint16_t>(value);
+  if (v >= 100) return store_any_decimal(to, value);
+  bool one = v < 10;
+  memcpy(to, &digits::PAIRS[2 * v + one], 2);
+  return 2 - one;
 }
 
 // The start of a line being formed in the block: where it is, and how

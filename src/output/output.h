@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "output/labels.h"
+
 namespace mz7 {
 
 struct WriterState {
@@ -9,6 +11,7 @@ struct WriterState {
   int16_t output = 0;   // unit receiving the text; 0 is standard output
   int16_t nxtlab = 0;   // last internal label handed out
   bool keep_underscore = false;  // write '_' in names instead of '#'
+  LabelTexts labels;    // the texts of the labels handed out
 };
 
 struct ErrorState {

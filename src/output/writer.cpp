@@ -209,7 +209,9 @@ void Compiler::otlbll(const char* p) {
 // assembled, so the run ends there with one report.
 int16_t Compiler::getlabel() {
   if (wr.nxtlab == INT16_MAX) labels_exhausted();
-  return ++wr.nxtlab;
+  ++wr.nxtlab;
+  wr.labels.reach(wr.nxtlab);
+  return wr.nxtlab;
 }
 
 void Compiler::labels_exhausted() {
@@ -218,17 +220,17 @@ void Compiler::labels_exhausted() {
   throw RunEnd{1};
 }
 
-// "C$" and the number, formed and written as one run (at most 8 bytes).
+// "C$" and the number, written as one run (at most 8 bytes).
 void Compiler::printlabel(int16_t label) {
   char buf[16];
-  outshort(buf, fields::store_label(buf, label));
+  outshort(buf, wr.labels.store(buf, label));
 }
 
 // A label's line, stored at once with its line feed when the block has
 // room (the line feed leaves the column at 1 wherever the label began).
 void Compiler::prlbll(int16_t label) {
   if (char* to = host.block.room(wr.output, 16)) {
-    size_t n = fields::store_label(to, label);
+    size_t n = wr.labels.store(to, label);
     to[n] = '\n';
     host.block.commit(n + 1);
     wr.outcol = 1;

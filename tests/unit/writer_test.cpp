@@ -39,6 +39,16 @@ TEST(WriterNumbers, EveryValueInDecimal) {
   EXPECT_EQ(h.out(), want);
 }
 
+// The numbers that complete a code line (offsets, constants) are stored
+// by their own routine, with a shortcut below 100: every value again.
+TEST(WriterNumbers, EveryValueStoredInALine) {
+  char to[16];
+  for (int v = INT16_MIN; v <= INT16_MAX; ++v) {
+    std::string want = v == INT16_MIN ? std::string("32768") : std::to_string(v);
+    ASSERT_EQ(std::string(to, mz7::fields::store_decimal(to, static_cast<int16_t>(v))), want);
+  }
+}
+
 TEST(WriterNumbers, DecimalLineEndsWithLineFeed) {
   Harness h;
   h.c.outdcl(-7);
@@ -143,6 +153,22 @@ TEST(WriterLabels, NumberedFromOneInRequestOrder) {
   h.c.newline();
   h.c.prlbll(12);
   EXPECT_EQ(h.out(), "C$217\nC$12\n");
+}
+
+// Labels handed out keep a text formed by counting: it must match the
+// number at every carry (9 to 10, 99 to 100, ...) up to the last label,
+// and a label not handed out yet is still written from its number.
+TEST(WriterLabels, TextOfEveryLabelAsItsNumber) {
+  mz7::LabelTexts texts;
+  char to[16];
+  texts.reach(5);
+  EXPECT_EQ(std::string(to, texts.store(to, 6)), "C$6");
+  EXPECT_EQ(std::string(to, texts.store(to, -3)), "C$-3");
+  texts.reach(INT16_MAX);
+  for (int n = 1; n <= INT16_MAX; ++n) {
+    std::string want = "C$" + std::to_string(n);
+    ASSERT_EQ(std::string(to, texts.store(to, static_cast<int16_t>(n))), want);
+  }
 }
 
 TEST(WriterComments, CommentLines) {
