@@ -71,6 +71,8 @@ class Compiler {
   int tiputs(const char* str);
   int16_t tigets(char* str, int max);
   int16_t cfread(char* str1, int16_t unit);
+  int16_t read_unit_line(FILE* f, char* str1, int16_t unit);  // host/line_read.h
+  int16_t read_source_line(char* str1, int16_t unit);
 
   // output/writer
   int outbyte(int c);
@@ -161,9 +163,15 @@ class Compiler {
     if (c) sc.lptr++;
     return c;
   }
-  void kill();
+  // Empties the line.
+  void kill() {
+    sc.line[0] = 0;
+    sc.lptr = 0;
+    sc.kept_length = -1;
+  }
   int isy();
   void inline_();   // reads the next raw line ("inline" is a C++ keyword)
+  void next_raw_line();  // inline_, built into its callers (input/line_source.h)
   int inbyte();
   int inchar();
   // Skips white space, reading further lines as needed. Called before

@@ -8,43 +8,10 @@
 
 #include "common/compiler.h"
 #include "diag/position.h"
+#include "host/line_read.h"
 #include "host/myfuncs.h"
 
 namespace mz7 {
-
-namespace {
-
-bool is_control(unsigned char c) { return c < 32 || c == 127; }
-
-// Drops the control characters that end s, of length n.
-void strip_controls(char* s, size_t n) {
-  while (n > 0 && is_control(static_cast<unsigned char>(s[n - 1]))) s[--n] = 0;
-}
-
-// Takes up to max bytes, up to and including a line feed, straight out of
-// the stream's buffer, with one search and one copy instead of a call per
-// byte; returns how many (0 when the buffer is empty, and then the caller
-// reads a byte, which refills it and sees the end or an error as before).
-// Only the C library of this host shows its buffer; elsewhere every byte
-// goes the slow way.
-inline int take_buffered(FILE* f, char* to, int max, bool* ended) {
-#ifdef __GLIBC__
-  const char* from = f->_IO_read_ptr;
-  ptrdiff_t have = f->_IO_read_end - from;
-  if (!from || have <= 0) return 0;
-  size_t n = have < max ? static_cast<size_t>(have) : static_cast<size_t>(max);
-  if (const void* nl = memchr(from, '\n', n)) {
-    n = static_cast<size_t>(static_cast<const char*>(nl) - from) + 1;
-    *ended = true;
-  }
-  memcpy(to, from, n);
-  f->_IO_read_ptr += n;
-  return static_cast<int>(n);
-#else
-  (void)f, (void)to, (void)max, (void)ended;
-  return 0;
-#endif
-}
 
 // Goes on reading a piece of which n bytes are in buf already, up to max - 1
 // bytes in all, up to and including a line feed. Returns the number of
@@ -52,10 +19,10 @@ inline int take_buffered(FILE* f, char* to, int max, bool* ended) {
 // of the piece. Unlike fgets it keeps count past NUL bytes. errno is
 // cleared before each read from the stream, so that after a failed first
 // read it tells why.
-int read_piece(FILE* f, char* buf, int max, bool* ended, int n = 0) {
+int line_read::read_piece(FILE* f, char* buf, int max, bool* ended, int n) {
   *ended = false;
   while (n < max - 1) {
-    int k = take_buffered(f, buf + n, max - 1 - n, ended);
+    int k = line_read::take_buffered(f, buf + n, max - 1 - n, ended);
     n += k;
     if (*ended) break;
     if (k) continue;
@@ -71,7 +38,6 @@ int read_piece(FILE* f, char* buf, int max, bool* ended, int n = 0) {
   buf[n] = 0;
   return n;
 }
-}  // namespace
 
 // Writes one character to a console stream. When both console outputs are
 // terminals, the other stream is flushed first so their texts keep order.
@@ -87,22 +53,10 @@ int16_t Compiler::tigets(char* str, int max) {
   if (max > FNAMESIZE) max = FNAMESIZE;
   bool ended;
   if (host.ordered) fflush(host.con.err);
-  if (read_piece(host.con.in, buf, max, &ended) == 0) return 0;
-  strip_controls(buf, strlen(buf));
+  if (line_read::read_piece(host.con.in, buf, max, &ended) == 0) return 0;
+  line_read::strip_controls(buf, strlen(buf));
   strcpy(str, buf);
   return static_cast<int16_t>(strlen(str));
-}
-
-// Keeps the physical line number of each unit: a line longer than a read
-// piece is delivered in pieces that all carry the number of their line.
-// Most lines are read whole from the unit that gave the line before.
-inline void Compiler::note_unit_line(int16_t unit, bool ended, const char* piece) {
-  if (ended && !host.unit_midline[unit] && sc.raw_open == host.unit_open[unit]) {
-    sc.raw_piece_col = 0;
-    sc.raw_lineno = ++host.unit_line[unit];
-    return;
-  }
-  note_unit_piece(unit, ended, piece);
 }
 
 void Compiler::note_unit_piece(int16_t unit, bool ended, const char* piece) {
@@ -119,9 +73,8 @@ void Compiler::note_unit_piece(int16_t unit, bool ended, const char* piece) {
   sc.raw_lineno = host.unit_line[unit];
 }
 
-// Reads a line of at most RAWMAX bytes straight into str1 (which has room
-// for one more), the stream's buffer copied once. A line that the stream's
-// buffer holds whole is taken at once.
+// Reads a line from a unit, the console when unit is 0 or less; returns 1
+// for a line, -1 at the end of the unit's text, 0 for a unit not open.
 int16_t Compiler::cfread(char* str1, int16_t unit) {
   FILE* f;
   if (unit <= 0) {
@@ -133,17 +86,7 @@ int16_t Compiler::cfread(char* str1, int16_t unit) {
     if (unit >= NUNITS || !host.file_table[unit]) return 0;
     f = host.file_table[unit];
   }
-  bool ended = false;
-  int n = take_buffered(f, str1, RAWMAX, &ended);
-  if (ended) str1[n] = 0;
-  else n = read_piece(f, str1, RAWMAX + 1, &ended, n);
-  if (n == 0) return end_of_unit(f, unit);
-  note_unit_line(unit, ended, str1);
-  // The dialect ends a line at a NUL byte; the batch run says so.
-  const char* nul = static_cast<const char*>(memchr(str1, 0, static_cast<size_t>(n)));
-  if (nul && opt.batch && !host.unit_nul_told[unit]) warn_nul(unit, str1);
-  strip_controls(str1, nul ? static_cast<size_t>(nul - str1) : static_cast<size_t>(n));
-  return 1;
+  return read_unit_line(f, str1, unit);
 }
 
 // The end of a unit's text: -1, after reporting a read that failed.

@@ -8,6 +8,7 @@
 
 #include "common/compiler.h"
 #include "input/blanks.h"
+#include "input/line_source.h"
 
 namespace mz7 {
 
@@ -23,7 +24,7 @@ int text_start(const unsigned char* line) {
 void Compiler::ifline() {
   sc.pmode = 1;
   for (;;) {
-    inline_();
+    next_raw_line();
     if (sc.eof) break;
     // Only a line whose text begins with '#' can be a directive; the
     // cursor moves only to one of those.

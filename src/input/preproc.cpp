@@ -104,47 +104,101 @@ template <bool CHECKED, typename LongWord>
 // Most lines come out of the rewriting as they went in: single blanks
 // between their tokens, no word longer than what is kept of it, no
 // literal, comment, slash or other white space. Such a text is recognised
-// by a small automaton, one table look a byte, and then copied at once.
-// Its states: after a token that is not a word (or at the start), after a
-// blank, and inside a word of 1 to NAMEMAX characters; then the two ends.
-enum PlainState : unsigned char { AFTER_TOKEN, AFTER_BLANK, IN_WORD, PLAIN_END = IN_WORD + NAMEMAX, CHANGED };
+// by a small automaton, one table look for every four bytes, and then
+// copied at once. Its states: after a token that is not a word (or at the
+// start), after a blank, and inside a word of 1 to NAMEMAX characters; then
+// the ends: the terminator met at one of the four bytes of a look, or a
+// text that the rewriting changes.
+constexpr int STEP = 4;  // bytes a look
+enum PlainState : unsigned char {
+  AFTER_TOKEN, AFTER_BLANK, IN_WORD, LIVE_STATES = IN_WORD + NAMEMAX, ENDED = LIVE_STATES, CHANGED = ENDED + STEP
+};
 
-// The automaton as one table: the entry for state s and byte c is at
-// s * 256 + c and holds the next state times 256, so that the next look
-// only adds the byte. When watch is set a word of NAMEMAX characters
-// already needs the rewriting (which reports such words).
-using PlainTable = std::array<uint16_t, PLAIN_END * 256>;
+// The bytes as the automaton tells them apart.
+enum PlainClass : unsigned char { P_END, P_OTHER, P_BLANK, P_WORD, P_CHANGES, PLAIN_CLASSES };
 
-constexpr PlainState plain_next(int s, int c, bool watch) {
+constexpr PlainClass plain_class(int c) {
   switch (KIND[c]) {
-    case END: return PLAIN_END;
-    case OTHER: return AFTER_TOKEN;
-    case BLANK: return c == ' ' && s != AFTER_BLANK ? AFTER_BLANK : CHANGED;
-    case WORD: {
+    case END: return P_END;
+    case OTHER: return P_OTHER;
+    case BLANK: return c == ' ' ? P_BLANK : P_CHANGES;
+    case WORD: return P_WORD;
+    default: return P_CHANGES;
+  }
+}
+
+// One byte's step. When watch is set a word of NAMEMAX characters already
+// needs the rewriting (which reports such words).
+constexpr int plain_next(int s, PlainClass k, bool watch) {
+  switch (k) {
+    case P_END: return ENDED;
+    case P_OTHER: return AFTER_TOKEN;
+    case P_BLANK: return s != AFTER_BLANK ? AFTER_BLANK : CHANGED;
+    case P_WORD: {
       int length = s >= IN_WORD ? s - IN_WORD + 2 : 1;
       int longest = watch ? NAMEMAX - 1 : NAMEMAX;
-      return length <= longest ? static_cast<PlainState>(IN_WORD + length - 1) : CHANGED;
+      return length <= longest ? IN_WORD + length - 1 : CHANGED;
     }
     default: return CHANGED;
   }
 }
 
+// The classes of the four bytes of a look make one number, a digit of
+// base PLAIN_CLASSES each, the first byte's the highest: the sum of each
+// byte's weight at its place, from WEIGHT.
+constexpr int GROUPS = PLAIN_CLASSES * PLAIN_CLASSES * PLAIN_CLASSES * PLAIN_CLASSES;
+static_assert(STEP == 4, "GROUPS has a digit for each byte of a look");
+
+using Weights = std::array<std::array<uint16_t, 256>, STEP>;
+constexpr Weights plain_weights() {
+  Weights w{};
+  int place = GROUPS;
+  for (int j = 0; j < STEP; ++j) {
+    place /= PLAIN_CLASSES;
+    for (int c = 0; c < 256; ++c) w[j][c] = static_cast<uint16_t>(plain_class(c) * place);
+  }
+  return w;
+}
+constexpr Weights WEIGHT = plain_weights();
+
+// The automaton as one table: the entry for state s and the group g of
+// four classes is at s * GROUPS + g and holds the state after the four
+// bytes times GROUPS, so that the next look only adds the group.
+using PlainTable = std::array<uint16_t, LIVE_STATES * GROUPS>;
+static_assert(CHANGED * GROUPS <= UINT16_MAX);
+
+constexpr int plain_look(int s, int group, bool watch) {
+  int place = GROUPS;
+  for (int j = 0; j < STEP; ++j) {
+    place /= PLAIN_CLASSES;
+    s = plain_next(s, static_cast<PlainClass>(group / place % PLAIN_CLASSES), watch);
+    if (s == ENDED) return ENDED + j;
+    if (s == CHANGED) return CHANGED;
+  }
+  return s;
+}
+
 constexpr PlainTable plain_table(bool watch) {
   PlainTable t{};
-  for (int s = 0; s < PLAIN_END; ++s)
-    for (int c = 0; c < 256; ++c) t[s * 256 + c] = static_cast<uint16_t>(plain_next(s, c, watch) * 256);
+  for (int s = 0; s < LIVE_STATES; ++s)
+    for (int g = 0; g < GROUPS; ++g) t[s * GROUPS + g] = static_cast<uint16_t>(plain_look(s, g, watch) * GROUPS);
   return t;
 }
 constexpr std::array<PlainTable, 2> PLAIN = {plain_table(false), plain_table(true)};
 
 // The length of text up to its terminator when the rewriting leaves it as
-// it is, otherwise -1.
+// it is, otherwise -1. The looks read up to three bytes past the
+// terminator: the line buffers have room past their guard.
+static_assert(STEP - 1 <= LINESLACK);
 inline int plain_length(const unsigned char* text, bool watch) {
   const uint16_t* next = PLAIN[watch].data();
-  unsigned state = AFTER_TOKEN * 256;
-  int n = 0;
-  while ((state = next[state + text[n]]) < PLAIN_END * 256) n++;
-  return state == PLAIN_END * 256 ? n : -1;
+  unsigned state = AFTER_TOKEN * GROUPS;
+  const unsigned char* p = text;
+  while ((state = next[state + WEIGHT[0][p[0]] + WEIGHT[1][p[1]] + WEIGHT[2][p[2]] + WEIGHT[3][p[3]]]) <
+         LIVE_STATES * GROUPS)
+    p += STEP;
+  if (state == CHANGED * GROUPS) return -1;
+  return static_cast<int>(p - text) + static_cast<int>(state / GROUPS) - ENDED;
 }
 
 }  // namespace

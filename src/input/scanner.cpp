@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/compiler.h"
+#include "input/line_source.h"
 
 namespace mz7 {
 
@@ -13,40 +14,9 @@ int Compiler::next_ch() {
   return sc.line[sc.lptr + 1];
 }
 
-void Compiler::kill() {
-  sc.line[0] = 0;
-  sc.lptr = 0;
-  sc.kept_length = -1;
-}
-
 int Compiler::isy() { return sc.line[0] == 'y' || sc.line[0] == 'Y'; }
 
-void Compiler::inline_() {
-  er.errflg = 0;
-  while (!sc.eof) {
-    int16_t unit = sc.input2 ? sc.input2 : sc.input;
-    kill();
-    if (cfread(reinterpret_cast<char*>(sc.line), unit) > 0) {
-      sc.numlin++;
-      if (opt.ctext == 1 && sc.cmode == 1) outcom_line();
-      sc.lptr = 0;
-      if (opt.test_mode == 1) {
-        tiputs(reinterpret_cast<const char*>(sc.line));
-        tiputs("\n");
-      }
-      return;
-    }
-    tifclose(unit);
-    kill();
-    if (sc.input2) {
-      // Back to the file that held the include directive.
-      sc.incdepth--;
-      sc.input2 = sc.incdepth > 0 ? sc.incstack[sc.incdepth - 1] : 0;
-    } else {
-      sc.eof = 1;
-    }
-  }
-}
+void Compiler::inline_() { next_raw_line(); }
 
 // The slow part of blanks: white space, or the end of the line.
 void Compiler::skip_white() {

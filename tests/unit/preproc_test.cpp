@@ -70,6 +70,54 @@ TEST(PreprocessLine, RewrittenForms) {
   }
 }
 
+// Every line of up to eight characters of words, semicolons, blanks and
+// tabs, in every position of the line: blanks and tabs become one blank
+// and words are cut to six characters, whether a line is taken as it is or
+// rewritten, with and without the watch for long words. (The controls
+// that end a raw line, tabs among them, are dropped when it is read.)
+std::string rewritten(std::string raw) {
+  while (!raw.empty() && raw.back() == '\t') raw.pop_back();
+  std::string kept;
+  int word = 0;
+  for (char c : raw) {
+    if (c == ' ' || c == '\t') {
+      if (kept.empty() || kept.back() != ' ') kept += ' ';
+      word = 0;
+    } else if (c == 'a') {
+      if (word++ < mz7::NAMEMAX) kept += c;
+    } else {
+      kept += c;
+      word = 0;
+    }
+  }
+  return kept;
+}
+
+TEST(PreprocessLine, EveryShortLineOfWordsAndBlanks) {
+  std::vector<std::string> lines;
+  for (size_t length = 1; length <= 8; ++length)
+    for (size_t code = 0; code < (size_t{1} << (2 * length)); ++code) {
+      std::string line;
+      for (size_t k = 0; k < length; ++k) line += "a ;\t"[(code >> (2 * k)) & 3];
+      lines.push_back(line);
+    }
+  for (bool watch : {false, true}) {
+    // In runs of lines, so that the line count stays far below 32,767.
+    for (size_t first = 0; first < lines.size(); first += 20000) {
+      size_t end = std::min(lines.size(), first + 20000);
+      std::string text;
+      for (size_t i = first; i < end; ++i) text += lines[i] + "\n";
+      Harness h;
+      h.src(text);
+      h.c.dg.watch_words = watch;
+      for (size_t i = first; i < end; ++i) {
+        h.c.preprocess();
+        ASSERT_EQ(h.line(), rewritten(lines[i])) << "'" << lines[i] << "' watch " << watch;
+      }
+    }
+  }
+}
+
 TEST(PreprocessLine, LineAfterBackslashIsSeparate) {
   Harness h;
   h.src("a \\\nb\n");

@@ -1,0 +1,89 @@
+// Reading a source line out of its stream: the part of the host layer that
+// runs once a line. It is inline, so that the line input takes a line that
+// the stream's buffer holds whole without a call; a longer line, the
+// console and the end of a file go through the routines in mz7csb.cpp.
+#pragma once
+#include <cstdio>
+#include <cstring>
+
+#include "common/compiler.h"
+
+namespace mz7 {
+
+namespace line_read {
+
+inline bool is_control(unsigned char c) { return c < 32 || c == 127; }
+
+// Drops the control characters that end s, of length n.
+inline void strip_controls(char* s, size_t n) {
+  while (n > 0 && is_control(static_cast<unsigned char>(s[n - 1]))) s[--n] = 0;
+}
+
+// Takes up to max bytes, up to and including a line feed, straight out of
+// the stream's buffer, with one search and one copy instead of a call per
+// byte; returns how many (0 when the buffer is empty, and then the caller
+// reads a byte, which refills it and sees the end or an error as before).
+// Only the C library of this host shows its buffer; elsewhere every byte
+// goes the slow way.
+inline int take_buffered(FILE* f, char* to, int max, bool* ended) {
+#ifdef __GLIBC__
+  const char* from = f->_IO_read_ptr;
+  ptrdiff_t have = f->_IO_read_end - from;
+  if (!from || have <= 0) return 0;
+  size_t n = have < max ? static_cast<size_t>(have) : static_cast<size_t>(max);
+  if (const void* nl = memchr(from, '\n', n)) {
+    n = static_cast<size_t>(static_cast<const char*>(nl) - from) + 1;
+    *ended = true;
+  }
+  memcpy(to, from, n);
+  f->_IO_read_ptr += n;
+  return static_cast<int>(n);
+#else
+  (void)f, (void)to, (void)max, (void)ended;
+  return 0;
+#endif
+}
+
+// Goes on reading a piece of which n bytes are in buf already (see
+// mz7csb.cpp).
+int read_piece(FILE* f, char* buf, int max, bool* ended, int n = 0);
+
+}  // namespace line_read
+
+// Keeps the physical line number of each unit: a line longer than a read
+// piece is delivered in pieces that all carry the number of their line.
+// Most lines are read whole from the unit that gave the line before.
+inline void Compiler::note_unit_line(int16_t unit, bool ended, const char* piece) {
+  if (ended && !host.unit_midline[unit] && sc.raw_open == host.unit_open[unit]) {
+    sc.raw_piece_col = 0;
+    sc.raw_lineno = ++host.unit_line[unit];
+    return;
+  }
+  note_unit_piece(unit, ended, piece);
+}
+
+// Reads a line of at most RAWMAX bytes from f, the stream of unit, straight
+// into str1 (which has room for one more), the stream's buffer copied once.
+// A line that the stream's buffer holds whole is taken at once. Returns 1
+// for a line, -1 at the end of the unit's text.
+[[gnu::always_inline]] inline int16_t Compiler::read_unit_line(FILE* f, char* str1, int16_t unit) {
+  bool ended = false;
+  int n = line_read::take_buffered(f, str1, RAWMAX, &ended);
+  if (ended) str1[n] = 0;
+  else n = line_read::read_piece(f, str1, RAWMAX + 1, &ended, n);
+  if (n == 0) return end_of_unit(f, unit);
+  note_unit_line(unit, ended, str1);
+  // The dialect ends a line at a NUL byte; the batch run says so.
+  const char* nul = static_cast<const char*>(memchr(str1, 0, static_cast<size_t>(n)));
+  if (nul && opt.batch && !host.unit_nul_told[unit]) warn_nul(unit, str1);
+  line_read::strip_controls(str1, nul ? static_cast<size_t>(nul - str1) : static_cast<size_t>(n));
+  return 1;
+}
+
+// cfread, with a source file's line read inline.
+[[gnu::always_inline]] inline int16_t Compiler::read_source_line(char* str1, int16_t unit) {
+  if (unit > 0 && unit < NUNITS && host.file_table[unit]) return read_unit_line(host.file_table[unit], str1, unit);
+  return cfread(str1, unit);
+}
+
+}  // namespace mz7
