@@ -92,10 +92,13 @@ class Compiler {
   }
   void comment();
   void outcom(const char* p);
+  void outcom_line();  // the current source line as a comment line
   int outdec(int16_t item);
   void outdcl(int16_t item);
   int outhex(int16_t item);
   void outlbl(const char* p);
+  void outlbl_pieces(const char* p, const char* form);
+  static constexpr size_t NAME_PIECE = 32;  // characters of a name converted at once
   void otlbll(const char* p);
   int16_t getlabel();
   void printlabel(int16_t label);

@@ -16,7 +16,7 @@ namespace mz7 {
     kill();
     if (read_source_line(reinterpret_cast<char*>(sc.line), unit) > 0) {
       sc.numlin++;
-      if (opt.ctext == 1 && sc.cmode == 1) outcom(reinterpret_cast<const char*>(sc.line));
+      if (opt.ctext == 1 && sc.cmode == 1) outcom_line();
       sc.lptr = 0;
       if (opt.test_mode == 1) {
         tiputs(reinterpret_cast<const char*>(sc.line));

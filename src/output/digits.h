@@ -1,5 +1,6 @@
 // Numbers as text: the digits formed backwards from the end of a small
-// buffer, for the writer and the listings to store as one run.
+// buffer, for the writer and the listings to store as one run; and the
+// table that turns a name's characters into the assembler's symbol form.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -48,5 +49,21 @@ inline char* decimal(char* end, int16_t item) {
   if (item < 0 && item != INT16_MIN) *--p = '-';
   return p;
 }
+
+// Each character of a name in the assembler's symbol form: letters in
+// upper case, '_' as '#' (the first table) or kept (the second), NUL as
+// NUL, the rest as they are.
+inline constexpr std::array<std::array<char, 256>, 2> symbol_form() {
+  std::array<std::array<char, 256>, 2> t{};
+  for (int keep = 0; keep < 2; ++keep)
+    for (int i = 0; i < 256; ++i) {
+      char c = static_cast<char>(i);
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      else if (c == '_' && !keep) c = '#';
+      t[keep][i] = c;
+    }
+  return t;
+}
+inline constexpr std::array<std::array<char, 256>, 2> SYMBOL_FORM = symbol_form();
 
 }  // namespace mz7::digits

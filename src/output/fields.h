@@ -3,6 +3,7 @@
 // into the output's block buffer. It is inline so that, where the fields
 // are literal texts, their lengths and contents are known when compiled.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -19,6 +20,25 @@ inline bool any_lf(uint64_t x) {
   constexpr uint64_t HIGHS = 0x8080808080808080ull;
   x ^= LF8;
   return ((x - ONES) & ~x & HIGHS) != 0;
+}
+
+// Where the first NUL of the 8 characters at p is, or 8 when there is
+// none. With the bytes in memory order from the lowest, the first is
+// exact: a byte borrows from the one below it only when that one is 0.
+inline size_t first_nul(const unsigned char* p) {
+  constexpr uint64_t ONES = 0x0101010101010101ull;
+  constexpr uint64_t HIGHS = 0x8080808080808080ull;
+  uint64_t x;
+  memcpy(&x, p, 8);
+  uint64_t zeros = (x - ONES) & ~x & HIGHS;
+  if (!zeros) return 8;
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<size_t>(std::countr_zero(zeros)) / 8;
+  } else {
+    size_t i = 0;
+    while (p[i]) i++;
+    return i;
+  }
 }
 
 // A word of the text at p. Where a literal field is inlined, the compiler

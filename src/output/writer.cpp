@@ -161,6 +161,29 @@ void Compiler::outcom(const char* p) {
 }
 
 
+// The source line as a comment line (the C text option), read from the
+// line buffer 8 bytes at a time: the buffer has room for that past the
+// terminator wherever it is, so each word is copied whole and only the
+// one that holds the terminator looked into.
+void Compiler::outcom_line() {
+  constexpr size_t BUFFER = LINESIZE + LINESLACK;
+  const unsigned char* p = sc.line;
+  if (char* to = host.block.room(wr.output, BUFFER + 2)) {
+    to[0] = '*';
+    for (size_t n = 0; n + 8 <= BUFFER; n += 8) {
+      memcpy(to + 1 + n, p + n, 8);
+      if (size_t end = fields::first_nul(p + n); end < 8) {
+        to[1 + n + end] = '\n';
+        host.block.commit(n + end + 2);
+        wr.outcol = 1;
+        return;
+      }
+    }
+    // No terminator in the buffer: nothing was counted into the block.
+  }
+  outcom(reinterpret_cast<const char*>(p));
+}
+
 // Numbers are formed in a small buffer and written as one run.
 int Compiler::outdec(int16_t item) {
   char buf[16] = {};
@@ -184,17 +207,26 @@ int Compiler::outhex(int16_t item) {
 }
 
 // A name in the assembler's form: upper case, '_' as '#' unless kept.
-// Converted a piece at a time into a buffer, then written as a run.
+// Converted through a table, straight into the block when it has room;
+// what is left goes through outlbl_pieces.
 void Compiler::outlbl(const char* p) {
-  char buf[40] = {};
+  const char* form = digits::SYMBOL_FORM[wr.keep_underscore].data();
+  if (char* to = host.block.room(wr.output, NAME_PIECE)) {
+    size_t n = 0;
+    for (char c; n < NAME_PIECE && (c = form[static_cast<unsigned char>(p[n])]) != 0; ++n) to[n] = c;
+    host.block.commit(n);
+    wr.outcol = static_cast<int16_t>(static_cast<uint16_t>(wr.outcol) + static_cast<uint16_t>(n));
+    p += n;
+  }
+  if (*p) outlbl_pieces(p, form);
+}
+
+// Converted a piece at a time into a buffer, then written as a run.
+void Compiler::outlbl_pieces(const char* p, const char* form) {
+  char buf[NAME_PIECE + 8] = {};
   while (*p) {
     size_t n = 0;
-    for (; n < 32 && p[n]; ++n) {
-      char c = p[n];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      else if (c == '_' && !wr.keep_underscore) c = '#';
-      buf[n] = c;
-    }
+    for (; n < NAME_PIECE && p[n]; ++n) buf[n] = form[static_cast<unsigned char>(p[n])];
     outshort(buf, n);
     p += n;
   }

@@ -277,6 +277,26 @@ TEST(WriterComments, StoredInOnePieceAsWrittenByteByByte) {
   }
 }
 
+// The source line as a comment line, read a word at a time: every length
+// the buffer holds, with text left past the terminator (which must not
+// show), stored in the block and written byte by byte alike.
+TEST(WriterComments, SourceLineOfEveryLength) {
+  for (size_t len = 0; len < mz7::LINESIZE; ++len) {
+    std::string text;
+    for (size_t i = 0; i < len; ++i) text += static_cast<char>('A' + i % 26);
+    BothWays r = both_ways([&text](mz7::Compiler& c) {
+      memset(c.sc.line, 'z', mz7::LINESIZE + mz7::LINESLACK);
+      memcpy(c.sc.line, text.c_str(), text.size() + 1);
+      c.outstr("ab");
+      c.outcom_line();
+      c.outstr("d");
+    });
+    EXPECT_EQ(r.fast, "ab*" + text + "\nd") << len;
+    EXPECT_EQ(r.slow, r.fast) << len;
+    EXPECT_EQ(r.fast_col, 2) << len;
+  }
+}
+
 // Text with a line feed or a NUL inside, or longer than a run, comes out
 // as written a character at a time, with the same column.
 TEST(WriterText, ViewsStoredInRunsAsWrittenByteByByte) {
