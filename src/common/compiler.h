@@ -357,9 +357,14 @@ class Compiler {
   // piece.
   [[gnu::always_inline]] void put_number_line(const fields::FixedLines& start, int16_t value,
                                               fields::Comment comment = "") {
-    bool atext = opt.atext == 1;
-    int form = fields::FixedLines::form(opt.rtext == 1, atext);
-    std::string_view text = atext ? comment.text : std::string_view();
+    // Apart by the comment option, so that each path knows its text when
+    // compiled.
+    bool rtext = opt.rtext == 1;
+    if (opt.atext == 1) put_number_line_as(start, value, comment.text, fields::FixedLines::form(rtext, true));
+    else put_number_line_as(start, value, {}, fields::FixedLines::form(rtext, false));
+  }
+  [[gnu::always_inline]] void put_number_line_as(const fields::FixedLines& start, int16_t value,
+                                                 std::string_view text, int form) {
     auto line = fields::start_line(host.block, wr.output, wr.outcol, start, form, fields::room_for_number(text));
     if (!line) {
       number_line_by_fields(start, value, text);
