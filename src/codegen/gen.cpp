@@ -133,7 +133,8 @@ void Compiler::dcall(const char* sname) {
   constexpr std::string_view text = fields::Comment("*   Direct Call To Subroutine").text;
   bool atext = opt.atext == 1;
   int form = FixedLines::form(opt.rtext == 1, atext);
-  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, CALL_RUNTIME, form, NAME + 40 + text.size() + 1)) {
+  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, CALL_RUNTIME, form, NAME + 40 + text.size() + 1,
+                                      CALL_RUNTIME.copy)) {
     size_t k = 0;
     for (char c; k < NAME && (c = sname[k]) != 0 && c != '\n'; ++k) line.to[line.n + k] = c;
     if (!sname[k]) {
@@ -157,7 +158,8 @@ void Compiler::jump(int16_t label) {
   constexpr std::string_view text = fields::Comment("*   Jump To ").text;
   bool atext = opt.atext == 1;
   int form = FixedLines::form(opt.rtext == 1, atext);
-  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, JUMP, form, 8 + 40 + text.size() + 8 + 1)) {
+  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, JUMP, form, 8 + 40 + text.size() + 8 + 1,
+                                      JUMP.copy)) {
     size_t len = wr.labels.store(line.to + line.n, label);
     line.n += len;
     if (atext) {

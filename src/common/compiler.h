@@ -347,9 +347,17 @@ class Compiler {
 
   // Lines of literal fields (see output/fixed_line.h): at column 1 one
   // copy of the form the options ask for, else field by field.
+  // Apart by the comment option, so that each path copies only as much as
+  // its forms need.
   [[gnu::always_inline]] void put_lines(const fields::FixedLines& lines) {
-    int form = fields::FixedLines::form(opt.rtext == 1, opt.atext == 1);
-    if (!fields::put_lines(host.block, wr.output, wr.outcol, lines, form)) lines_by_fields(lines);
+    using fields::FixedLines;
+    bool rtext = opt.rtext == 1;
+    bool done = opt.atext == 1
+                    ? fields::put_lines(host.block, wr.output, wr.outcol, lines, FixedLines::form(rtext, true),
+                                        lines.copy_comments)
+                    : fields::put_lines(host.block, wr.output, wr.outcol, lines, FixedLines::form(rtext, false),
+                                        lines.copy_plain);
+    if (!done) lines_by_fields(lines);
   }
   void lines_by_fields(const fields::FixedLines& lines);
   // A line that a fixed start and a number make, ended by its comment
@@ -360,12 +368,15 @@ class Compiler {
     // Apart by the comment option, so that each path knows its text when
     // compiled.
     bool rtext = opt.rtext == 1;
-    if (opt.atext == 1) put_number_line_as(start, value, comment.text, fields::FixedLines::form(rtext, true));
-    else put_number_line_as(start, value, {}, fields::FixedLines::form(rtext, false));
+    if (opt.atext == 1)
+      put_number_line_as(start, value, comment.text, fields::FixedLines::form(rtext, true), start.copy_comments);
+    else
+      put_number_line_as(start, value, {}, fields::FixedLines::form(rtext, false), start.copy_plain);
   }
   [[gnu::always_inline]] void put_number_line_as(const fields::FixedLines& start, int16_t value,
-                                                 std::string_view text, int form) {
-    auto line = fields::start_line(host.block, wr.output, wr.outcol, start, form, fields::room_for_number(text));
+                                                 std::string_view text, int form, size_t copy) {
+    auto line =
+        fields::start_line(host.block, wr.output, wr.outcol, start, form, fields::room_for_number(text), copy);
     if (!line) {
       number_line_by_fields(start, value, text);
       return;

@@ -72,7 +72,11 @@ struct FixedLines {
   Fields lines[MAX] = {};
   int count = 0;
   bool ends = true;     // the last line's feed is part of the text
-  size_t copy = 0;      // bytes copied: the longest form, rounded up to 16
+  // Bytes copied, rounded up to 16: of the longest form without the
+  // comments, with them, and of all.
+  size_t copy_plain = 0;
+  size_t copy_comments = 0;
+  size_t copy = 0;
 
   consteval FixedLines(Fields a) : FixedLines({a}, 1, true) {}
   consteval FixedLines(Fields a, Fields b) : FixedLines({a, b}, 2, true) {}
@@ -99,26 +103,31 @@ struct FixedLines {
           layout(t, lines[i], rt, at);
           if (ends_line(i)) t.put('\n');
         }
-        if (t.size > copy) copy = t.size;
+        size_t& c = at ? copy_comments : copy_plain;
+        if (t.size > c) c = t.size;
       }
-    copy = (copy + 15) / 16 * 16;
+    copy_plain = (copy_plain + 15) / 16 * 16;
+    copy_comments = (copy_comments + 15) / 16 * 16;
+    copy = copy_plain > copy_comments ? copy_plain : copy_comments;
   }
 };
 
 // Writes the form of the lines for `unit` when they begin at column 1 and
 // the block has room for the copy, and moves col on; false (and nothing
-// written) otherwise. Inline where the lines are a constant, so that the
-// size of the copy is known when compiled.
+// written) otherwise. The copy is `copy` bytes, at least the form's
+// length rounded up to 16 (lines.copy fits every form). Inline where the
+// lines are a constant, so that the size of the copy is known when
+// compiled.
 [[gnu::always_inline]] inline bool put_lines(OutBlock& block, int16_t unit, int16_t& col,
-                                             const FixedLines& lines, int form) {
+                                             const FixedLines& lines, int form, size_t copy) {
   if (col != 1) return false;
   const LineText& t = lines.forms[form];
   // Read before the copy, which the compiler cannot tell from the table.
   size_t size = t.size;
   int16_t end_col = t.end_col;
-  char* to = block.room(unit, lines.copy);
+  char* to = block.room(unit, copy);
   if (!to) return false;
-  memcpy(to, t.text, lines.copy);
+  memcpy(to, t.text, copy);
   block.commit(size);
   col = end_col;
   return true;
@@ -176,16 +185,18 @@ struct LineInBlock {
 // Stores the form of `start` (whose last line goes on) for `unit` when it
 // is at column 1 and the block has room for it and `more` characters
 // after it; the caller completes the line and finishes it. An empty
-// result (and nothing stored) otherwise.
+// result (and nothing stored) otherwise. The copy is `copy` bytes, as for
+// put_lines.
 [[gnu::always_inline]] inline LineInBlock start_line(OutBlock& block, int16_t unit, int16_t col,
-                                                     const FixedLines& start, int form, size_t more) {
+                                                     const FixedLines& start, int form, size_t more,
+                                                     size_t copy) {
   if (col != 1 || start.ends) return {};
   const LineText& t = start.forms[form];
   size_t n = t.size;
   int16_t end_col = t.end_col;
-  char* to = block.room(unit, start.copy + more);
+  char* to = block.room(unit, copy + more);
   if (!to) return {};
-  memcpy(to, t.text, start.copy);
+  memcpy(to, t.text, copy);
   return {to, n, end_col};
 }
 
