@@ -3,6 +3,8 @@
 // variables, pushes, calls of run-time routines, jumps, returns and moves of
 // the stack pointer R14. Registers are written with or without R, and an
 // explanatory comment at column 40 is added under the comment option.
+#include <type_traits>
+
 #include "common/compiler.h"
 
 namespace mz7 {
@@ -126,25 +128,29 @@ void Compiler::ret() {
 }
 
 // The routine's name (a few letters) completes the line, which is
-// formed in the block at once.
+// formed in the block at once: by a path for each comment setting, so
+// that each copies and makes room for only what it writes.
 void Compiler::dcall(const char* sname) {
   gen.needst = 0;
   constexpr size_t NAME = 8;
   constexpr std::string_view text = fields::Comment("*   Direct Call To Subroutine").text;
-  bool atext = opt.atext == 1;
-  int form = FixedLines::form(opt.rtext == 1, atext);
-  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, CALL_RUNTIME, form, NAME + 40 + text.size() + 1,
-                                      CALL_RUNTIME.copy)) {
+  auto in_block = [&](auto atext) {
+    int form = FixedLines::form(opt.rtext == 1, atext);
+    size_t more = atext ? NAME + 40 + text.size() + 1 : NAME + 1;
+    size_t copy = atext ? CALL_RUNTIME.copy_comments : CALL_RUNTIME.copy_plain;
+    auto line = fields::start_line(host.block, wr.output, wr.outcol, CALL_RUNTIME, form, more, copy);
+    if (!line) return false;
     size_t k = 0;
     for (char c; k < NAME && (c = sname[k]) != 0 && c != '\n'; ++k) line.to[line.n + k] = c;
-    if (!sname[k]) {
-      line.n += k;
-      if (atext) line.n += fields::store_comment(line.to + line.n, line.col + static_cast<int>(k), text);
-      line.finish(host.block, wr.outcol);
-      return;
-    }
     // A longer name, or one with a line feed: nothing was counted into the block.
-  }
+    if (sname[k]) return false;
+    line.n += k;
+    if (atext) line.n += fields::store_comment(line.to + line.n, line.col + static_cast<int>(k), text);
+    line.finish(host.block, wr.outcol);
+    return true;
+  };
+  bool atext = opt.atext == 1;
+  if (atext ? in_block(std::true_type{}) : in_block(std::false_type{})) return;
   put_lines(CALL_RUNTIME);
   outstr(sname);
   if (atext) comment_field(text);
@@ -153,13 +159,16 @@ void Compiler::dcall(const char* sname) {
 
 // The label completes the line, with the comment (laid out as any
 // instruction's comment) and the label again under the comment option; at
-// column 1 the line is formed in the block at once.
+// column 1 the line is formed in the block at once, by a path for each
+// comment setting as in dcall.
 void Compiler::jump(int16_t label) {
   constexpr std::string_view text = fields::Comment("*   Jump To ").text;
-  bool atext = opt.atext == 1;
-  int form = FixedLines::form(opt.rtext == 1, atext);
-  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, JUMP, form, 8 + 40 + text.size() + 8 + 1,
-                                      JUMP.copy)) {
+  auto in_block = [&](auto atext) {
+    int form = FixedLines::form(opt.rtext == 1, atext);
+    size_t more = atext ? 8 + 40 + text.size() + 8 + 1 : 8 + 1;
+    size_t copy = atext ? JUMP.copy_comments : JUMP.copy_plain;
+    auto line = fields::start_line(host.block, wr.output, wr.outcol, JUMP, form, more, copy);
+    if (!line) return false;
     size_t len = wr.labels.store(line.to + line.n, label);
     line.n += len;
     if (atext) {
@@ -167,8 +176,10 @@ void Compiler::jump(int16_t label) {
       line.n += wr.labels.store(line.to + line.n, label);
     }
     line.finish(host.block, wr.outcol);
-    return;
-  }
+    return true;
+  };
+  bool atext = opt.atext == 1;
+  if (atext ? in_block(std::true_type{}) : in_block(std::false_type{})) return;
   put_lines(JUMP);
   printlabel(label);
   if (atext) {
