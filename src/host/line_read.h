@@ -44,6 +44,32 @@ inline int take_buffered(FILE* f, char* to, int max, bool* ended) {
 #endif
 }
 
+// A whole line without a NUL byte at the front of the stream's buffer, in
+// one copy and one search: as much as a line may hold is copied, its end
+// marked with a NUL, and the search stops at the first line feed or NUL.
+// Returns the line's length with its line feed, or 0 when the line is not
+// there in that form (longer, cut short by the buffer's end, holding a
+// NUL), and then the stream is left as it was. to has room for RAWMAX + 1.
+inline int take_whole_line(FILE* f, char* to) {
+#ifdef __GLIBC__
+  const char* from = f->_IO_read_ptr;
+  ptrdiff_t have = f->_IO_read_end - from;
+  if (!from || have <= 0) return 0;
+  size_t n = have < RAWMAX ? static_cast<size_t>(have) : static_cast<size_t>(RAWMAX);
+  memcpy(to, from, n);
+  to[n] = 0;
+  const char* end = strchrnul(to, '\n');
+  if (*end != '\n') return 0;
+  size_t length = static_cast<size_t>(end - to) + 1;
+  to[length] = 0;
+  f->_IO_read_ptr += length;
+  return static_cast<int>(length);
+#else
+  (void)f, (void)to;
+  return 0;
+#endif
+}
+
 // Goes on reading a piece of which n bytes are in buf already (see
 // mz7csb.cpp).
 int read_piece(FILE* f, char* buf, int max, bool* ended, int n = 0);
@@ -67,6 +93,11 @@ inline void Compiler::note_unit_line(int16_t unit, bool ended, const char* piece
 // A line that the stream's buffer holds whole is taken at once. Returns 1
 // for a line, -1 at the end of the unit's text.
 [[gnu::always_inline]] inline int16_t Compiler::read_unit_line(FILE* f, char* str1, int16_t unit) {
+  if (int whole = line_read::take_whole_line(f, str1)) {
+    note_unit_line(unit, true, str1);
+    line_read::strip_controls(str1, static_cast<size_t>(whole));
+    return 1;
+  }
   bool ended = false;
   int n = line_read::take_buffered(f, str1, RAWMAX, &ended);
   if (ended) str1[n] = 0;
