@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "common/compiler.h"
+#include "output/digits.h"
 
 namespace mz7 {
 
@@ -25,6 +26,11 @@ constexpr FixedLines STORE_WORD{{"MOV", "*R14+, R9", "*14+, 9"}, {"MOV", "R8, *R
 constexpr FixedLines FETCH_BYTE{{"MOVB", "*R8, R8", "*8, 8"}, {"SRL", "R8, R8", "8, 8"}};
 constexpr FixedLines FETCH_WORD{{"MOV", "*R8, R8", "*8, 8"}};
 constexpr FixedLines LOAD_IMMEDIATE = FixedLines::start({"LI", "R8, ", "8, "});
+// The fetch of a global: its name and the rest of the operand complete it.
+constexpr FixedLines FETCH_GLOBAL_WORD = FixedLines::start({"MOV", "@", "@"});
+constexpr FixedLines FETCH_GLOBAL_BYTE = FixedLines::start({"CLR", "R8", "8"}, {"MOVB", "@", "@"});
+constexpr FixedLines STORE_GLOBAL_WORD = FixedLines::start({"MOV", "R8, @", "8, @"});
+constexpr FixedLines STORE_GLOBAL_BYTE = FixedLines::start({"MOVB", "*R10, @", "*10, @"});
 constexpr FixedLines PUSH_IN_LINE{{"DECT", "R14", "14", "*   Stack Push (Part 1)"},
                                   {"MOV", "R8, *R14", "8, *14", "*   Stack Push (Part 2)"}};
 constexpr FixedLines PUSH_CALL{{"BL", "R15", "15", "*   Stack Push"}};
@@ -57,21 +63,38 @@ void Compiler::ddata() {
   tab();
 }
 
+// A line that a fixed start, a global's name in symbol form and the rest
+// of the operand make (no comment), formed in the block at once when it
+// begins at column 1. Built into its callers here, where the start and
+// the rest are constants.
+[[gnu::always_inline]] inline void Compiler::global_line(const FixedLines& start, const char* name, std::string_view rest) {
+  int form = FixedLines::form(opt.rtext == 1, false);
+  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, start, form, NAME_PIECE + 8 + 1,
+                                      start.copy)) {
+    const char* symbol_form = digits::SYMBOL_FORM[wr.keep_underscore].data();
+    size_t k = 0;
+    for (char c; k < NAME_PIECE && (c = symbol_form[static_cast<unsigned char>(name[k])]) != 0; ++k)
+      line.to[line.n + k] = c;
+    // A longer name (or a rest that does not fit): nothing was counted
+    // into the block.
+    if (!name[k] && rest.size() <= 8) {
+      line.n += k;
+      memcpy(line.to + line.n, rest.data(), rest.size());
+      line.n += rest.size();
+      line.finish(host.block, wr.outcol);
+      return;
+    }
+  }
+  put_lines(start);
+  outlbl(name);
+  outview(rest);
+  newline();
+}
+
 void Compiler::getmem(const unsigned char* sym) {
   const char* name = reinterpret_cast<const char*>(sym);
-  if (ischar(sym)) {
-    instr_rx("CLR", "R8", "8");
-    newline();
-    instr("MOVB", "@");
-    outlbl(name);
-    outview(rx(", *R10", ", *10"));
-    newline();
-  } else {
-    instr("MOV", "@");
-    outlbl(name);
-    outview(rx(", R8", ", 8"));
-    newline();
-  }
+  if (ischar(sym)) global_line(FETCH_GLOBAL_BYTE, name, rx(", *R10", ", *10"));
+  else global_line(FETCH_GLOBAL_WORD, name, rx(", R8", ", 8"));
 }
 
 void Compiler::getloc(const unsigned char* sym) {
@@ -89,9 +112,8 @@ void Compiler::getloc(const unsigned char* sym) {
 
 void Compiler::putmem(const unsigned char* sym) {
   const char* name = reinterpret_cast<const char*>(sym);
-  if (ischar(sym)) instr_rx("MOVB", "*R10, @", "*10, @");
-  else instr_rx("MOV", "R8, @", "8, @");
-  otlbll(name);
+  if (ischar(sym)) global_line(STORE_GLOBAL_BYTE, name, {});
+  else global_line(STORE_GLOBAL_WORD, name, {});
 }
 
 void Compiler::putstk(int typeobj) {

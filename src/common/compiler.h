@@ -306,6 +306,8 @@ class Compiler {
   void trailer();
   void ddata();
   void getmem(const unsigned char* sym);
+  // Used by getmem and putmem only, and defined with them.
+  inline void global_line(const fields::FixedLines& start, const char* name, std::string_view rest);
   void getloc(const unsigned char* sym);
   void putmem(const unsigned char* sym);
   void putstk(int typeobj);
