@@ -3,6 +3,7 @@
 // form: the table cuts them, and the lengths come from the texts.
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -38,6 +39,29 @@ constexpr std::array<uint32_t, 128> by_first_character() {
 }
 constexpr std::array<uint32_t, 128> FIRST = by_first_character();
 static_assert(KEYWORD_COUNT <= 32, "a keyword is one bit of a word");
+
+// Each keyword as the 8 bytes that a load from a text beginning with it
+// gives, with the mask of its bytes: one comparison tells whether the
+// text begins with it.
+struct Word {
+  uint64_t text = 0;
+  uint64_t mask = 0;
+};
+constexpr uint64_t byte_at(int i, unsigned char c) {
+  int shift = std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i;
+  return static_cast<uint64_t>(c) << shift;
+}
+constexpr std::array<Word, KEYWORD_COUNT> words() {
+  std::array<Word, KEYWORD_COUNT> w{};
+  for (int kw = 0; kw < KEYWORD_COUNT; ++kw)
+    for (size_t i = 0; i < TEXT[kw].size(); ++i) {
+      w[kw].text |= byte_at(static_cast<int>(i), static_cast<unsigned char>(TEXT[kw][i]));
+      w[kw].mask |= byte_at(static_cast<int>(i), 0xFF);
+    }
+  return w;
+}
+constexpr std::array<Word, KEYWORD_COUNT> WORDS = words();
+static_assert(NAMEMAX < 8, "a keyword and the byte after it fit in a word");
 }  // namespace keywords
 
 }  // namespace mz7

@@ -80,24 +80,22 @@ int Compiler::keyword_at(Keyword kw) const {
   return static_cast<int>(k);
 }
 
-// The keyword at the cursor, or KEYWORD_COUNT when there is none. The word
-// at the cursor is measured once (no keyword is longer than six
-// characters), and only the keywords that begin with its first character
-// are compared with it.
+// The keyword at the cursor, or KEYWORD_COUNT when there is none. The 8
+// bytes at the cursor are loaded once (the line buffers have room past
+// their guard), and only the keywords that begin with its first character
+// are compared with them, each at once; the byte after a keyword must end
+// the word.
 Keyword Compiler::keyword_here() const {
   int c = cur_ch();
   if (!alpha(c) || c >= static_cast<int>(keywords::FIRST.size())) return KEYWORD_COUNT;
-  // The guard at the line's end is no letter: the word stops there.
   const unsigned char* p = sc.line + sc.lptr;
-  size_t n = 1;
-  while (n <= NAMEMAX && chars::is(p[n], chars::NAME)) n++;
+  static_assert(8 - 1 <= LINESLACK);
+  uint64_t text;
+  memcpy(&text, p, sizeof text);
   for (uint32_t m = keywords::FIRST[c]; m; m &= m - 1) {
     Keyword kw = static_cast<Keyword>(std::countr_zero(m));
-    std::string_view word = keywords::TEXT[kw];
-    if (word.size() != n) continue;
-    size_t k = 1;  // the first characters agree
-    while (k < n && p[k] == static_cast<unsigned char>(word[k])) k++;
-    if (k == n) return kw;
+    const keywords::Word& word = keywords::WORDS[kw];
+    if ((text & word.mask) == word.text && !chars::is(p[keywords::TEXT[kw].size()], chars::NAME)) return kw;
   }
   return KEYWORD_COUNT;
 }
