@@ -13,9 +13,14 @@ namespace mz7 {
 
 class LabelTexts {
  public:
-  // Forms the texts of every label up to `label` not formed yet.
+  // Forms the texts of every label up to `label` not formed yet. Labels
+  // are handed out in order, so mostly `label` is the next one.
   void reach(int16_t label) {
-    while (count_ <= label) add_next();
+    if (label == count_ && count_ > 0) {
+      add_next();
+      return;
+    }
+    reach_from_start(label);
   }
 
   // Stores the text of `label` at `to`, which has room for 8 characters,
@@ -39,45 +44,40 @@ class LabelTexts {
   // touched.
   static constexpr int CAPACITY = INT16_MAX + 1;
 
-  // The next text is the last one with its last digit counted up; a
-  // carry (a 9 there), and the first text, are taken apart.
-  void add_next() {
-    if (count_ > 0) {
-      Text t = texts_[count_ - 1];
-      char& last = t.c[static_cast<unsigned char>(t.c[LENGTH]) - 1];
-      if (last != '9') {
-        last++;
-        texts_[count_++] = t;
-        return;
-      }
-    }
-    add_carried();
-  }
-
-  [[gnu::noinline]] void add_carried() {
+  [[gnu::noinline]] void reach_from_start(int16_t label) {
     if (count_ == 0) {
       texts_.reset(new Text[CAPACITY]);
-      texts_[0] = Text{{'C', '$', '0', 0, 0, 0, 0, 3}};
-      count_ = 1;
-      return;
+      next_ = Text{{'C', '$', '0', 0, 0, 0, 0, 3}};
     }
-    Text t = texts_[count_ - 1];
-    size_t len = static_cast<unsigned char>(t.c[LENGTH]);
+    while (count_ <= label) add_next();
+  }
+
+  // Stores the next text and counts it on: its last digit up, a carry (a
+  // 9 there) taken apart.
+  void add_next() {
+    texts_[count_++] = next_;
+    char& last = next_.c[static_cast<unsigned char>(next_.c[LENGTH]) - 1];
+    if (last != '9') last++;
+    else carry();
+  }
+
+  [[gnu::noinline]] void carry() {
+    size_t len = static_cast<unsigned char>(next_.c[LENGTH]);
     size_t i = len - 1;
-    while (i >= 2 && t.c[i] == '9') t.c[i--] = '0';
+    while (i >= 2 && next_.c[i] == '9') next_.c[i--] = '0';
     if (i >= 2) {
-      t.c[i]++;
+      next_.c[i]++;
     } else {
       // All nines: one digit more, a 1 before the zeros.
-      t.c[2] = '1';
-      t.c[len] = '0';
-      t.c[LENGTH] = static_cast<char>(len + 1);
+      next_.c[2] = '1';
+      next_.c[len] = '0';
+      next_.c[LENGTH] = static_cast<char>(len + 1);
     }
-    texts_[count_++] = t;
   }
 
   std::unique_ptr<Text[]> texts_;  // by label number, from 0
   int count_ = 0;                  // texts formed
+  Text next_ = {};                 // the text of label count_
 };
 
 }  // namespace mz7
