@@ -79,7 +79,8 @@ void Compiler::ddata() {
     // into the block.
     if (!name[k] && rest.size() <= 8) {
       line.n += k;
-      memcpy(line.to + line.n, rest.data(), rest.size());
+      // A store has no rest: its view has no data to copy from.
+      if (!rest.empty()) memcpy(line.to + line.n, rest.data(), rest.size());
       line.n += rest.size();
       line.finish(host.block, wr.outcol);
       return;
