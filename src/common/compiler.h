@@ -143,7 +143,13 @@ class Compiler {
   void illname();
   void multidef();
   void name_in_use();
-  void needbrack(const char* str);
+  // Takes the text that must come next (a bracket, mostly), or reports it
+  // missing. Inline: it is nearly always there, and then one test of the
+  // character after the white space finds it.
+  void needbrack(const char* str) {
+    if (!match(str)) missing(str);
+  }
+  void missing(const char* str);
   void needlval();
   void cnserr();
   void ntcerr();
