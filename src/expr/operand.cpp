@@ -48,14 +48,17 @@ namespace mz7 {
     needbrack(")");
     return k;
   }
+  // The white space is behind. The character is read before the stores
+  // below, after which the compiler would read the cursor again.
+  int c = cur_ch();
   lval.ptype = UNK;
   if (ex.stale_pointee == &lval) ex.stale_pointee = nullptr;
   gen.needst = 0;
   int16_t save_lptr = sc.lptr;
   int16_t num = 0;
   char sname[NAMESIZE];
-  // The white space is behind: a name begins with a letter.
-  if (alpha(cur_ch())) {
+  // A name begins with a letter.
+  if (alpha(c)) {
     LocalIndex::Key key = name_at(sname);
     if (int16_t e = findloc(sname, key)) return localref(e, lval);
     int16_t e = findglb(sname, static_cast<size_t>(key.n));
