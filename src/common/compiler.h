@@ -248,9 +248,14 @@ class Compiler {
     }
     sname[n] = 0;
     int length = n;
+    // The name's bytes as one word: the name begins before the guard, and
+    // the line buffers have room for 8 bytes from any place there.
+    static_assert(8 - 1 <= LINESLACK);
+    uint64_t word;
+    memcpy(&word, p, sizeof word);
     while (n < limit && chars::is(p[n], chars::NAME)) n++;
     sc.lptr = static_cast<int16_t>(sc.lptr + n);
-    return LocalIndex::key_of(length, h);
+    return LocalIndex::key_of(length, h, LocalIndex::first_bytes(word, length));
   }
   static int alpha(int c) { return chars::is(c, chars::LETTER) ? c : 0; }
   static int alnum(int c) { return chars::is(c, chars::NAME) ? c : 0; }
@@ -275,8 +280,8 @@ class Compiler {
   int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
   // A name read by name_at, found by the key read with it.
-  int16_t findloc(const char* sname, LocalIndex::Key key) {
-    return sy.locals.find(sname, key, sy.l_sym_tab, sy.locptr);
+  int16_t findloc(LocalIndex::Key key) {
+    return sy.locals.find(key, sy.l_sym_tab, sy.locptr);
   }
   int16_t addglb(const char* sname, int id, int typ, int16_t value, int16_t r);
   int16_t addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r);

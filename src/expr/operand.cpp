@@ -60,7 +60,7 @@ namespace mz7 {
   // A name begins with a letter.
   if (alpha(c)) {
     LocalIndex::Key key = name_at(sname);
-    if (int16_t e = findloc(sname, key)) return localref(e, lval);
+    if (int16_t e = findloc(key)) return localref(e, lval);
     int16_t e = findglb(sname, static_cast<size_t>(key.n));
     if (e && symp(e, GLOBAL_TAB)[IDENT] != FUNCTION) return globalref(e, lval);
     // A macro name stands for its number; any other name is a function.
