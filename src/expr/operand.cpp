@@ -11,6 +11,24 @@
 
 namespace mz7 {
 
+namespace {
+
+using fields::FixedLines;
+
+// The steps of an object whose address is in R8: a byte through R7's
+// high byte, a word by one or by two.
+constexpr FixedLines BYTE_DOWN{{"LI", "R7, >FF00", "7, >FF00"}, {"AB", "R7, *R8", "7, *8"}};
+constexpr FixedLines BYTE_UP{{"LI", "R7, >0100", "7, >0100"}, {"AB", "R7, *R8", "7, *8"}};
+constexpr FixedLines WORD_DOWN{{"DEC", "*R8", "*8"}};
+constexpr FixedLines WORD_UP{{"INC", "*R8", "*8"}};
+constexpr FixedLines WORD_DOWN_2{{"DECT", "*R8", "*8"}};
+constexpr FixedLines WORD_UP_2{{"INCT", "*R8", "*8"}};
+// By [up][0 for a byte, 1 for a word by one, 2 by two].
+constexpr const FixedLines* STEP_AT_R8[2][3] = {{&BYTE_DOWN, &WORD_DOWN, &WORD_DOWN_2},
+                                                {&BYTE_UP, &WORD_UP, &WORD_UP_2}};
+
+}  // namespace
+
 // A local or argument: its address is computed into R8. Built into its one
 // caller, as the most frequent operand.
 [[gnu::always_inline]] inline int Compiler::localref(int16_t e, Lval& lval) {
@@ -367,6 +385,11 @@ void Compiler::step2(Lval& lval, int up) {
 void Compiler::updn(Lval& lval, int up) {
   const char* name = reinterpret_cast<const char*>(lsym(lval));
   bool byte = lval.fetch == CCHAR || (lval.fetch == UNK && ischar(lsym(lval)));
+  // With the address in R8 the lines are literal texts, written at once.
+  if (lval.fetch) {
+    put_lines(*STEP_AT_R8[up ? 1 : 0][byte ? 0 : 1 + isword(lval)]);
+    return;
+  }
   if (byte) {
     instr_rx("LI", "R7, >", "7, >");
     outl(up ? "0100" : "FF00");
@@ -375,13 +398,8 @@ void Compiler::updn(Lval& lval, int up) {
     static const char* const ops[2][2] = {{"DEC", "DECT"}, {"INC", "INCT"}};
     instr(ops[up ? 1 : 0][isword(lval)], "");
   }
-  if (lval.fetch) {
-    outview(rx("*R8", "*8"));
-    newline();
-  } else {
-    outbyte('@');
-    otlbll(name);
-  }
+  outbyte('@');
+  otlbll(name);
 }
 
 }  // namespace mz7
