@@ -23,6 +23,12 @@ constexpr FixedLines WORD_DOWN{{"DEC", "*R8", "*8"}};
 constexpr FixedLines WORD_UP{{"INC", "*R8", "*8"}};
 constexpr FixedLines WORD_DOWN_2{{"DECT", "*R8", "*8"}};
 constexpr FixedLines WORD_UP_2{{"INCT", "*R8", "*8"}};
+// The old value of a postfix step, kept in R9 around the step, and put
+// back in R8 after it.
+constexpr FixedLines KEEP_BYTE{{"MOVB", "*R8, R9", "*8, 9"}};
+constexpr FixedLines KEEP_WORD{{"MOV", "*R8, R9", "*8, 9"}};
+constexpr FixedLines KEPT_BYTE{{"MOV", "R9, R8", "9, 8"}, {"SRL", "R8, R8", "8, 8"}};
+constexpr FixedLines KEPT_WORD{{"MOV", "R9, R8", "9, 8"}};
 // By [up][0 for a byte, 1 for a word by one, 2 by two].
 constexpr const FixedLines* STEP_AT_R8[2][3] = {{&BYTE_DOWN, &WORD_DOWN, &WORD_DOWN_2},
                                                 {&BYTE_UP, &WORD_UP, &WORD_UP_2}};
@@ -364,19 +370,14 @@ void Compiler::step2(Lval& lval, int up) {
     return;
   }
   if (lval.fetch == CCHAR) {
-    instr_rx("MOVB", "*R8, R9", "*8, 9");
-    newline();
+    put_lines(KEEP_BYTE);
     updn(lval, up);
-    instr_rx("MOV", "R9, R8", "9, 8");
-    newline();
-    instr_rx("SRL", "R8, R8", "8, 8");
+    put_lines(KEPT_BYTE);
   } else {
-    instr_rx("MOV", "*R8, R9", "*8, 9");
-    newline();
+    put_lines(KEEP_WORD);
     updn(lval, up);
-    instr_rx("MOV", "R9, R8", "9, 8");
+    put_lines(KEPT_WORD);
   }
-  newline();
   gen.needst = 0;
 }
 
