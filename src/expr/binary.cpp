@@ -103,7 +103,9 @@ int Compiler::binary(Lval& lval, Level min) { return climb(lval, min); }
 
 // assignment: logical-or ["?" list ":" list] ["=" assignment]
 int Compiler::heir1(Lval& lval) {
-  if (!room_to_nest()) return 0;
+  // room_to_nest's own test made first, without the call: every
+  // expression enters here, and nearly always there is room.
+  if (ex.depth >= MAXEXPRDEPTH && !room_to_nest()) return 0;
   Nesting n(ex.depth);
   // A new expression: not the right operand of "*" (for the grouping
   // warning), and no "||" value waiting to be used.
