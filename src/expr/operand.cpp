@@ -29,6 +29,9 @@ constexpr FixedLines KEEP_BYTE{{"MOVB", "*R8, R9", "*8, 9"}};
 constexpr FixedLines KEEP_WORD{{"MOV", "*R8, R9", "*8, 9"}};
 constexpr FixedLines KEPT_BYTE{{"MOV", "R9, R8", "9, 8"}, {"SRL", "R8, R8", "8, 8"}};
 constexpr FixedLines KEPT_WORD{{"MOV", "R9, R8", "9, 8"}};
+// The call of a function by its name, which completes the DATA line.
+constexpr FixedLines CALL_BY_NAME =
+    FixedLines::start({"BL", "*R12", "*12", "*   Call A Function"}, {"DATA", "", ""});
 // By [up][0 for a byte, 1 for a word by one, 2 by two].
 constexpr const FixedLines* STEP_AT_R8[2][3] = {{&BYTE_DOWN, &WORD_DOWN, &WORD_DOWN_2},
                                                 {&BYTE_UP, &WORD_UP, &WORD_UP_2}};
@@ -330,9 +333,7 @@ void Compiler::callfunction(int16_t ptr) {
   if (ptr == 0) ex.indirect_args--;
   needbrack(")");
   if (ptr) {
-    instr_rx("BL", "*R12", "*12");
-    endcomment("*   Call A Function");
-    ddata();
+    put_lines(CALL_BY_NAME);
     otlbll(reinterpret_cast<const char*>(symp(ptr, GLOBAL_TAB)));
   } else {
     dcall("CIND");
