@@ -317,6 +317,7 @@ class Compiler {
   void trailer();
   void ddata();
   void getmem(const unsigned char* sym);
+  void immed_address(const char* name);
   // Used by getmem and putmem only, and defined with them.
   inline void global_line(const fields::FixedLines& start, const char* name, std::string_view rest);
   void getloc(const unsigned char* sym);
