@@ -42,25 +42,29 @@ constexpr const FixedLines* STEP_AT_R8[2][3] = {{&BYTE_DOWN, &WORD_DOWN, &WORD_D
 // caller, as the most frequent operand.
 [[gnu::always_inline]] inline int Compiler::localref(int16_t e, Lval& lval) {
   const unsigned char* s = symp(e, LOCAL_TAB);
+  // The entry read once: after the stores below and the code written the
+  // compiler would read it again.
+  int id = s[IDENT];
+  int type = s[TYPE];
   lval.table = LOCAL_TAB;
-  if (s[IDENT] == LABEL) {
+  if (id == LABEL) {
     oocerr();
     return 0;
   }
   getloc(s);
   lval.sym = e;
-  lval.fetch = s[TYPE];
-  if (isptr(s)) {
+  lval.fetch = static_cast<int16_t>(type);
+  if (id >= POINTER) {  // as isptr
     lval.fetch = CINT;
-    setl2(lval, s);
+    lval.ptype = static_cast<int16_t>(type);
   }
-  if (s[IDENT] == ARRAY) {
-    setl2(lval, s);
+  if (id == ARRAY) {
+    lval.ptype = static_cast<int16_t>(type);
     return 0;
   }
   // A sized array of pointers named alone stands for its address, as a
   // global one does, rather than for its first element.
-  if (s[IDENT] == PTRAR1) return 0;
+  if (id == PTRAR1) return 0;
   return 1;
 }
 
