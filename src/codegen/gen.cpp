@@ -92,6 +92,32 @@ void Compiler::ddata() {
   newline();
 }
 
+// The load of a global's address: "LI R8, " and its name in symbol form,
+// with its comment under the comment option. At column 1 formed in the
+// block at once, as global_line does; else piece by piece.
+void Compiler::immed_address(const char* name) {
+  constexpr std::string_view COMMENT = fields::Comment("*   Immediate Value").text;
+  int form = FixedLines::form(opt.rtext == 1, false);
+  if (auto line = fields::start_line(host.block, wr.output, wr.outcol, LOAD_IMMEDIATE, form,
+                                      NAME_PIECE + 40 + COMMENT.size() + 1, LOAD_IMMEDIATE.copy)) {
+    const char* symbol_form = digits::SYMBOL_FORM[wr.keep_underscore].data();
+    size_t k = 0;
+    for (char c; k < NAME_PIECE && (c = symbol_form[static_cast<unsigned char>(name[k])]) != 0; ++k)
+      line.to[line.n + k] = c;
+    // A longer name: nothing was counted into the block.
+    if (!name[k]) {
+      line.n += k;
+      line.col = static_cast<int16_t>(line.col + static_cast<int>(k));
+      if (opt.atext == 1) line.n += fields::store_comment(line.to + line.n, line.col, COMMENT);
+      line.finish(host.block, wr.outcol);
+      return;
+    }
+  }
+  immed();
+  outlbl(name);
+  endcomment("*   Immediate Value");
+}
+
 void Compiler::getmem(const unsigned char* sym) {
   const char* name = reinterpret_cast<const char*>(sym);
   if (ischar(sym)) global_line(FETCH_GLOBAL_BYTE, name, rx(", *R10", ", *10"));

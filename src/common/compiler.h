@@ -143,7 +143,13 @@ class Compiler {
   void illname();
   void multidef();
   void name_in_use();
-  void needbrack(const char* str);
+  // Takes the text that must come next (a bracket, mostly), or reports it
+  // missing. Inline: it is nearly always there, and then one test of the
+  // character after the white space finds it.
+  void needbrack(const char* str) {
+    if (!match(str)) missing(str);
+  }
+  void missing(const char* str);
   void needlval();
   void cnserr();
   void ntcerr();
@@ -242,9 +248,14 @@ class Compiler {
     }
     sname[n] = 0;
     int length = n;
+    // The name's bytes as one word: the name begins before the guard, and
+    // the line buffers have room for 8 bytes from any place there.
+    static_assert(8 - 1 <= LINESLACK);
+    uint64_t word;
+    memcpy(&word, p, sizeof word);
     while (n < limit && chars::is(p[n], chars::NAME)) n++;
     sc.lptr = static_cast<int16_t>(sc.lptr + n);
-    return LocalIndex::key_of(length, h);
+    return LocalIndex::key_of(length, h, LocalIndex::first_bytes(word, length));
   }
   static int alpha(int c) { return chars::is(c, chars::LETTER) ? c : 0; }
   static int alnum(int c) { return chars::is(c, chars::NAME) ? c : 0; }
@@ -269,8 +280,8 @@ class Compiler {
   int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
   // A name read by name_at, found by the key read with it.
-  int16_t findloc(const char* sname, LocalIndex::Key key) {
-    return sy.locals.find(sname, key, sy.l_sym_tab, sy.locptr);
+  int16_t findloc(LocalIndex::Key key) {
+    return sy.locals.find(key, sy.l_sym_tab, sy.locptr);
   }
   int16_t addglb(const char* sname, int id, int typ, int16_t value, int16_t r);
   int16_t addloc(const char* sname, int ident, int vartyp, int16_t value, int16_t r);
@@ -306,6 +317,7 @@ class Compiler {
   void trailer();
   void ddata();
   void getmem(const unsigned char* sym);
+  void immed_address(const char* name);
   // Used by getmem and putmem only, and defined with them.
   inline void global_line(const fields::FixedLines& start, const char* name, std::string_view rest);
   void getloc(const unsigned char* sym);

@@ -44,10 +44,6 @@ void Compiler::store(Lval& lval) {
   gen.needst = 0;
 }
 
-void Compiler::address(const unsigned char* sym) {
-  immed();
-  outlbl(reinterpret_cast<const char*>(sym));
-  endcomment("*   Immediate Value");
-}
+void Compiler::address(const unsigned char* sym) { immed_address(reinterpret_cast<const char*>(sym)); }
 
 }  // namespace mz7

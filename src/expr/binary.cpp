@@ -3,6 +3,9 @@
 // driven by a table that gives each operator its level, the level its
 // right operand is read at, and the code that combines the two operands. The left operand waits on the
 // stack while the right one is computed into R8.
+#include <array>
+#include <string_view>
+
 #include "common/compiler.h"
 
 namespace mz7 {
@@ -46,6 +49,14 @@ constexpr Op MUL_OP = {"*", Level::TERM, Level::TERM, How::MULTIPLY, {}};
 constexpr Op DIV_OP = {"/", Level::TERM, Level::UNARY, How::CALL, {.routine = "DIV"}};
 constexpr Op REM_OP = {"%", Level::TERM, Level::UNARY, How::CALL, {.routine = "REM"}};
 
+// The characters that begin a binary operator. Most operands are followed
+// by none (but by ";", ")" or ","): one look here tells that.
+constexpr std::array<bool, 256> OPERATOR_START = [] {
+  std::array<bool, 256> start{};
+  for (char c : std::string_view("|&^=!<>+-*/%")) start[static_cast<unsigned char>(c)] = true;
+  return start;
+}();
+
 }  // namespace
 
 // The binary operator at the cursor, after white space, or none. A
@@ -54,7 +65,8 @@ constexpr Op REM_OP = {"%", Level::TERM, Level::UNARY, How::CALL, {.routine = "R
 const Compiler::BinaryOp* Compiler::binary_op() {
   blanks();
   int c = cur_ch();
-  int d = c ? sc.line[sc.lptr + 1] : 0;
+  if (!OPERATOR_START[static_cast<unsigned char>(c)]) return nullptr;
+  int d = sc.line[sc.lptr + 1];  // c is not 0: the cursor is before the guard
   switch (c) {
     case '|': return d == '|' ? &OR_OP : &BIT_OR_OP;
     case '&': return d == '&' ? &AND_OP : &BIT_AND_OP;
@@ -91,7 +103,9 @@ int Compiler::binary(Lval& lval, Level min) { return climb(lval, min); }
 
 // assignment: logical-or ["?" list ":" list] ["=" assignment]
 int Compiler::heir1(Lval& lval) {
-  if (!room_to_nest()) return 0;
+  // room_to_nest's own test made first, without the call: every
+  // expression enters here, and nearly always there is room.
+  if (ex.depth >= MAXEXPRDEPTH && !room_to_nest()) return 0;
   Nesting n(ex.depth);
   // A new expression: not the right operand of "*" (for the grouping
   // warning), and no "||" value waiting to be used.

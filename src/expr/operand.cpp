@@ -11,29 +11,60 @@
 
 namespace mz7 {
 
+namespace {
+
+using fields::FixedLines;
+
+// The steps of an object whose address is in R8: a byte through R7's
+// high byte, a word by one or by two.
+constexpr FixedLines BYTE_DOWN{{"LI", "R7, >FF00", "7, >FF00"}, {"AB", "R7, *R8", "7, *8"}};
+constexpr FixedLines BYTE_UP{{"LI", "R7, >0100", "7, >0100"}, {"AB", "R7, *R8", "7, *8"}};
+constexpr FixedLines WORD_DOWN{{"DEC", "*R8", "*8"}};
+constexpr FixedLines WORD_UP{{"INC", "*R8", "*8"}};
+constexpr FixedLines WORD_DOWN_2{{"DECT", "*R8", "*8"}};
+constexpr FixedLines WORD_UP_2{{"INCT", "*R8", "*8"}};
+// The old value of a postfix step, kept in R9 around the step, and put
+// back in R8 after it.
+constexpr FixedLines KEEP_BYTE{{"MOVB", "*R8, R9", "*8, 9"}};
+constexpr FixedLines KEEP_WORD{{"MOV", "*R8, R9", "*8, 9"}};
+constexpr FixedLines KEPT_BYTE{{"MOV", "R9, R8", "9, 8"}, {"SRL", "R8, R8", "8, 8"}};
+constexpr FixedLines KEPT_WORD{{"MOV", "R9, R8", "9, 8"}};
+// The call of a function by its name, which completes the DATA line.
+constexpr FixedLines CALL_BY_NAME =
+    FixedLines::start({"BL", "*R12", "*12", "*   Call A Function"}, {"DATA", "", ""});
+// By [up][0 for a byte, 1 for a word by one, 2 by two].
+constexpr const FixedLines* STEP_AT_R8[2][3] = {{&BYTE_DOWN, &WORD_DOWN, &WORD_DOWN_2},
+                                                {&BYTE_UP, &WORD_UP, &WORD_UP_2}};
+
+}  // namespace
+
 // A local or argument: its address is computed into R8. Built into its one
 // caller, as the most frequent operand.
 [[gnu::always_inline]] inline int Compiler::localref(int16_t e, Lval& lval) {
   const unsigned char* s = symp(e, LOCAL_TAB);
+  // The entry read once: after the stores below and the code written the
+  // compiler would read it again.
+  int id = s[IDENT];
+  int type = s[TYPE];
   lval.table = LOCAL_TAB;
-  if (s[IDENT] == LABEL) {
+  if (id == LABEL) {
     oocerr();
     return 0;
   }
   getloc(s);
   lval.sym = e;
-  lval.fetch = s[TYPE];
-  if (isptr(s)) {
+  lval.fetch = static_cast<int16_t>(type);
+  if (id >= POINTER) {  // as isptr
     lval.fetch = CINT;
-    setl2(lval, s);
+    lval.ptype = static_cast<int16_t>(type);
   }
-  if (s[IDENT] == ARRAY) {
-    setl2(lval, s);
+  if (id == ARRAY) {
+    lval.ptype = static_cast<int16_t>(type);
     return 0;
   }
   // A sized array of pointers named alone stands for its address, as a
   // global one does, rather than for its first element.
-  if (s[IDENT] == PTRAR1) return 0;
+  if (id == PTRAR1) return 0;
   return 1;
 }
 
@@ -48,16 +79,19 @@ namespace mz7 {
     needbrack(")");
     return k;
   }
+  // The white space is behind. The character is read before the stores
+  // below, after which the compiler would read the cursor again.
+  int c = cur_ch();
   lval.ptype = UNK;
   if (ex.stale_pointee == &lval) ex.stale_pointee = nullptr;
   gen.needst = 0;
   int16_t save_lptr = sc.lptr;
   int16_t num = 0;
   char sname[NAMESIZE];
-  // The white space is behind: a name begins with a letter.
-  if (alpha(cur_ch())) {
+  // A name begins with a letter.
+  if (alpha(c)) {
     LocalIndex::Key key = name_at(sname);
-    if (int16_t e = findloc(sname, key)) return localref(e, lval);
+    if (int16_t e = findloc(key)) return localref(e, lval);
     int16_t e = findglb(sname, static_cast<size_t>(key.n));
     if (e && symp(e, GLOBAL_TAB)[IDENT] != FUNCTION) return globalref(e, lval);
     // A macro name stands for its number; any other name is a function.
@@ -303,9 +337,7 @@ void Compiler::callfunction(int16_t ptr) {
   if (ptr == 0) ex.indirect_args--;
   needbrack(")");
   if (ptr) {
-    instr_rx("BL", "*R12", "*12");
-    endcomment("*   Call A Function");
-    ddata();
+    put_lines(CALL_BY_NAME);
     otlbll(reinterpret_cast<const char*>(symp(ptr, GLOBAL_TAB)));
   } else {
     dcall("CIND");
@@ -343,19 +375,14 @@ void Compiler::step2(Lval& lval, int up) {
     return;
   }
   if (lval.fetch == CCHAR) {
-    instr_rx("MOVB", "*R8, R9", "*8, 9");
-    newline();
+    put_lines(KEEP_BYTE);
     updn(lval, up);
-    instr_rx("MOV", "R9, R8", "9, 8");
-    newline();
-    instr_rx("SRL", "R8, R8", "8, 8");
+    put_lines(KEPT_BYTE);
   } else {
-    instr_rx("MOV", "*R8, R9", "*8, 9");
-    newline();
+    put_lines(KEEP_WORD);
     updn(lval, up);
-    instr_rx("MOV", "R9, R8", "9, 8");
+    put_lines(KEPT_WORD);
   }
-  newline();
   gen.needst = 0;
 }
 
@@ -364,6 +391,11 @@ void Compiler::step2(Lval& lval, int up) {
 void Compiler::updn(Lval& lval, int up) {
   const char* name = reinterpret_cast<const char*>(lsym(lval));
   bool byte = lval.fetch == CCHAR || (lval.fetch == UNK && ischar(lsym(lval)));
+  // With the address in R8 the lines are literal texts, written at once.
+  if (lval.fetch) {
+    put_lines(*STEP_AT_R8[up ? 1 : 0][byte ? 0 : 1 + isword(lval)]);
+    return;
+  }
   if (byte) {
     instr_rx("LI", "R7, >", "7, >");
     outl(up ? "0100" : "FF00");
@@ -372,13 +404,8 @@ void Compiler::updn(Lval& lval, int up) {
     static const char* const ops[2][2] = {{"DEC", "DECT"}, {"INC", "INCT"}};
     instr(ops[up ? 1 : 0][isword(lval)], "");
   }
-  if (lval.fetch) {
-    outview(rx("*R8", "*8"));
-    newline();
-  } else {
-    outbyte('@');
-    otlbll(name);
-  }
+  outbyte('@');
+  otlbll(name);
 }
 
 }  // namespace mz7

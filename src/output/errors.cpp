@@ -105,8 +105,8 @@ void Compiler::name_in_use() {
   if (fresh) note_first_declaration(sc.ssname);
 }
 
-void Compiler::needbrack(const char* str) {
-  if (match(str)) return;
+// The report of needbrack: the text was not there.
+void Compiler::missing(const char* str) {
   strncpy(er.tknmsg + 8, str, NAMEMAX);
   er.tknmsg[8 + NAMEMAX] = 0;
   dg.missing_token = true;

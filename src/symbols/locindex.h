@@ -5,7 +5,10 @@
 // the table, so an entry given up (its offset no longer below the table's
 // free slot) or written over is never taken for the name.
 #pragma once
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "common/chars.h"
 #include "common/limits.h"
@@ -15,30 +18,41 @@ namespace mz7 {
 class LocalIndex {
  public:
   // A name as the index looks it up: its length, 0 unless the name is one
-  // to six letters, digits or underscores, and its hash.
+  // to six letters, digits or underscores, and its hash. Its bytes are
+  // also kept as one word, as they lie in memory and zero after the name,
+  // so that an entry's name is compared at once: its first n + 1 bytes,
+  // under mask.
   struct Key {
     int n = 0;
     unsigned home = 0;
+    uint64_t word = 0;
+    uint64_t mask = 0;
   };
   static Key key(const char* name) {
     unsigned h = 0;
     int n = 0;
     for (; n <= NAMEMAX && chars::is(static_cast<unsigned char>(name[n]), chars::NAME); ++n)
       h = hash_step(h, static_cast<unsigned char>(name[n]));
-    return key_of(n <= NAMEMAX && name[n] == 0 ? n : 0, h);
+    if (n > NAMEMAX || name[n] != 0) return key_of(0, h, 0);
+    unsigned char bytes[8] = {};
+    memcpy(bytes, name, static_cast<size_t>(n));
+    return key_of(n, h, std::bit_cast<uint64_t>(bytes));
   }
   // The hash is built a character at a time, so that a reader of names
   // can form a name's key while it copies the name.
   static unsigned hash_step(unsigned h, unsigned char c) { return h * 31 + c; }
-  static Key key_of(int n, unsigned h) { return Key{n, slot(h)}; }
+  // word: the n bytes of the name, then zeros.
+  static Key key_of(int n, unsigned h, uint64_t word) { return Key{n, slot(h), word, FIRST_BYTES[n + 1]}; }
+  // Keeps the first k (0 to 8) bytes of a word loaded from memory.
+  static uint64_t first_bytes(uint64_t w, int k) { return w & FIRST_BYTES[k]; }
 
-  // The entry named name, of key k (k.n > 0), among the entries of table
-  // below offset end; 0 when there is none.
-  int16_t find(const char* name, Key k, const unsigned char* table, int16_t end) const {
+  // The entry of key k (k.n > 0) among the entries of table below offset
+  // end; 0 when there is none.
+  int16_t find(Key k, const unsigned char* table, int16_t end) const {
     for (unsigned i = k.home;; i = (i + 1) & (SIZE - 1)) {
       int16_t e = entries_[i];
       if (e == 0) return 0;
-      if (e < end && same_name(table + e, name, k.n)) return e;
+      if (e < end && same_name(table + e, k)) return e;
     }
   }
   // Records the entry just written at offset entry of table.
@@ -54,12 +68,24 @@ class LocalIndex {
   static constexpr int FULL = SIZE * 3 / 4;
   static_assert(NUMLOCS - 1 < FULL, "every entry of the table fits");
   static unsigned slot(unsigned h) { return (h ^ (h >> 6)) & (SIZE - 1); }
-  // The entry's name ends with a NUL, so n + 1 bytes compare the whole.
-  static bool same_name(const unsigned char* entry, const char* name, int n) {
-    for (int k = 0; k < n; ++k)
-      if (entry[k] != static_cast<unsigned char>(name[k])) return false;
-    return entry[n] == 0;
+  // The entry's name ends with a NUL, so its first n + 1 bytes are the
+  // key's word when the names agree. An entry is SYMSIZE bytes long, at
+  // least the 8 loaded.
+  static bool same_name(const unsigned char* entry, const Key& k) {
+    static_assert(SYMSIZE >= 8 && NAMEMAX + 1 <= 8);
+    uint64_t w;
+    memcpy(&w, entry, sizeof w);
+    return (w & k.mask) == k.word;
   }
+  static constexpr std::array<uint64_t, 9> FIRST_BYTES = [] {
+    std::array<uint64_t, 9> masks{};
+    for (int k = 0; k <= 8; ++k) {
+      std::array<unsigned char, 8> bytes{};
+      for (int i = 0; i < k; ++i) bytes[i] = 0xFF;
+      masks[k] = std::bit_cast<uint64_t>(bytes);
+    }
+    return masks;
+  }();
   void insert(const unsigned char* table, int16_t entry);
 
   int16_t entries_[SIZE] = {};  // entry offsets; 0 is no entry

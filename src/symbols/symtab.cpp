@@ -70,7 +70,7 @@ int16_t Compiler::probe_glb(const char* sname) {
 // the walk through the table.
 int16_t Compiler::findloc(const char* sname) {
   LocalIndex::Key k = LocalIndex::key(sname);
-  if (k.n) return sy.locals.find(sname, k, sy.l_sym_tab, sy.locptr);
+  if (k.n) return sy.locals.find(k, sy.l_sym_tab, sy.locptr);
   for (int16_t p = SYMSIZE; p < sy.locptr && p < LOCTABSIZE; p += SYMSIZE)
     if (sy.l_sym_tab[p] == static_cast<unsigned char>(sname[0]) &&
         astreq(sname, reinterpret_cast<const char*>(sy.l_sym_tab + p), NAMEMAX))
