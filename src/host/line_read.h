@@ -55,8 +55,15 @@ inline int take_whole_line(FILE* f, char* to) {
   const char* from = f->_IO_read_ptr;
   ptrdiff_t have = f->_IO_read_end - from;
   if (!from || have <= 0) return 0;
-  size_t n = have < RAWMAX ? static_cast<size_t>(have) : static_cast<size_t>(RAWMAX);
-  memcpy(to, from, n);
+  size_t n = RAWMAX;
+  // Mostly the buffer holds a line's room and more: a copy of a size known
+  // here is a few moves, where one of any size is a loop.
+  if (have >= RAWMAX) {
+    memcpy(to, from, RAWMAX);
+  } else {
+    n = static_cast<size_t>(have);
+    memcpy(to, from, n);
+  }
   to[n] = 0;
   const char* end = strchrnul(to, '\n');
   if (*end != '\n') return 0;
