@@ -9,6 +9,7 @@
 
 #include "common/compiler.h"
 #include "input/blanks.h"
+#include "input/line_source.h"
 
 namespace mz7 {
 
