@@ -4,6 +4,7 @@
 // characters. "#define" stores a name and its text; names are not replaced
 // in the text but looked up where a number or a defined name is wanted.
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -145,22 +146,34 @@ constexpr int plain_next(int s, PlainClass k, bool watch) {
 }
 
 // The classes of the four bytes of a look make one number, a digit of
-// base PLAIN_CLASSES each, the first byte's the highest: the sum of each
-// byte's weight at its place, from WEIGHT.
-constexpr int GROUPS = PLAIN_CLASSES * PLAIN_CLASSES * PLAIN_CLASSES * PLAIN_CLASSES;
-static_assert(STEP == 4, "GROUPS has a digit for each byte of a look");
+// base PLAIN_CLASSES each, the first byte's the highest. Two bytes read as
+// one 16-bit word give the two digits of their pair from PAIR, so a look
+// is two reads of the line and two of the table.
+constexpr int PAIRS = PLAIN_CLASSES * PLAIN_CLASSES;
+constexpr int GROUPS = PAIRS * PAIRS;
+static_assert(STEP == 4, "a look is two pairs of bytes");
 
-using Weights = std::array<std::array<uint16_t, 256>, STEP>;
-constexpr Weights plain_weights() {
-  Weights w{};
-  int place = GROUPS;
-  for (int j = 0; j < STEP; ++j) {
-    place /= PLAIN_CLASSES;
-    for (int c = 0; c < 256; ++c) w[j][c] = static_cast<uint16_t>(plain_class(c) * place);
+using PairTable = std::array<uint8_t, 65536>;
+constexpr PairTable plain_pairs() {
+  PairTable t{};
+  for (int w = 0; w < 65536; ++w) {
+    // The byte that comes first in memory is the low one of the word on a
+    // little-endian host.
+    bool little = std::endian::native == std::endian::little;
+    int first = little ? w & 0xFF : w >> 8;
+    int second = little ? w >> 8 : w & 0xFF;
+    t[w] = static_cast<uint8_t>(plain_class(first) * PLAIN_CLASSES + plain_class(second));
   }
-  return w;
+  return t;
 }
-constexpr Weights WEIGHT = plain_weights();
+constexpr PairTable PAIR = plain_pairs();
+
+// The pair of classes of the two bytes at p.
+inline int pair_at(const unsigned char* p) {
+  uint16_t w;
+  memcpy(&w, p, sizeof w);
+  return PAIR[w];
+}
 
 // The automaton as one table: the entry for state s and the group g of
 // four classes is at s * GROUPS + g and holds the state after the four
@@ -195,8 +208,7 @@ inline int plain_length(const unsigned char* text, bool watch) {
   const uint16_t* next = PLAIN[watch].data();
   unsigned state = AFTER_TOKEN * GROUPS;
   const unsigned char* p = text;
-  while ((state = next[state + WEIGHT[0][p[0]] + WEIGHT[1][p[1]] + WEIGHT[2][p[2]] + WEIGHT[3][p[3]]]) <
-         LIVE_STATES * GROUPS)
+  while ((state = next[state + pair_at(p) * PAIRS + pair_at(p + 2)]) < LIVE_STATES * GROUPS)
     p += STEP;
   if (state == CHANGED * GROUPS) return -1;
   return static_cast<int>(p - text) + static_cast<int>(state / GROUPS) - ENDED;
