@@ -201,15 +201,22 @@ constexpr PlainTable plain_table(bool watch) {
 constexpr std::array<PlainTable, 2> PLAIN = {plain_table(false), plain_table(true)};
 
 // The length of text up to its terminator when the rewriting leaves it as
-// it is, otherwise -1. The looks read up to three bytes past the
-// terminator: the line buffers have room past their guard.
+// it is, otherwise -1. The four bytes of each look are copied to `to` as
+// they are read, so that a plain text is kept once it is recognised; what
+// is written for a text that is not plain is to be written over. The looks
+// read and write up to three bytes past the terminator: the line buffers
+// have room past their guard.
 static_assert(STEP - 1 <= LINESLACK);
-inline int plain_length(const unsigned char* text, bool watch) {
+inline int plain_copy(const unsigned char* text, unsigned char* to, bool watch) {
   const uint16_t* next = PLAIN[watch].data();
   unsigned state = AFTER_TOKEN * GROUPS;
   const unsigned char* p = text;
-  while ((state = next[state + pair_at(p) * PAIRS + pair_at(p + 2)]) < LIVE_STATES * GROUPS)
+  for (;;) {
+    memcpy(to + (p - text), p, STEP);
+    state = next[state + pair_at(p) * PAIRS + pair_at(p + 2)];
+    if (state >= LIVE_STATES * GROUPS) break;
     p += STEP;
+  }
   if (state == CHANGED * GROUPS) return -1;
   return static_cast<int>(p - text) + static_cast<int>(state / GROUPS) - ENDED;
 }
@@ -264,9 +271,11 @@ void Compiler::preprocess() {
   int m = 0;
   if (sc.text_at > 0) sc.back[m++] = ' ';
   sc.line[LINESIZE - 1] = 0;  // the guard ends the text
-  int plain = plain_length(sc.line + sc.text_at, dg.watch_words);
+  // A plain text is copied as it is looked at. The blank is written only
+  // when the text starts further on, so the copy's last look starts at the
+  // guard's place at the latest, and ends within the kept line's slack.
+  int plain = plain_copy(sc.line + sc.text_at, sc.back + m, dg.watch_words);
   if (plain >= 0) {
-    memcpy(sc.back + m, sc.line + sc.text_at, static_cast<size_t>(plain));
     m += plain;
     sc.lptr = static_cast<int16_t>(sc.text_at + plain);
   } else {
