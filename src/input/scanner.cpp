@@ -28,6 +28,13 @@ void Compiler::skip_white() {
     if (sc.pmode == 1) return;
     preprocess();
     if (sc.eof) return;
+    // The new line, with the cursor at its start, mostly begins with its
+    // text or with a single blank before it: decided as blanks does.
+    if (sc.line[0] > ' ') return;
+    if (sc.line[0] == ' ' && sc.line[1] > ' ') {
+      sc.lptr = 1;
+      return;
+    }
   }
 }
 
