@@ -210,15 +210,15 @@ static_assert(STEP - 1 <= LINESLACK);
 inline int plain_copy(const unsigned char* text, unsigned char* to, bool watch) {
   const uint16_t* next = PLAIN[watch].data();
   unsigned state = AFTER_TOKEN * GROUPS;
-  const unsigned char* p = text;
+  int n = 0;  // where the look starts, in the text and in its copy
   for (;;) {
-    memcpy(to + (p - text), p, STEP);
-    state = next[state + pair_at(p) * PAIRS + pair_at(p + 2)];
+    memcpy(to + n, text + n, STEP);
+    state = next[state + pair_at(text + n) * PAIRS + pair_at(text + n + 2)];
     if (state >= LIVE_STATES * GROUPS) break;
-    p += STEP;
+    n += STEP;
   }
   if (state == CHANGED * GROUPS) return -1;
-  return static_cast<int>(p - text) + static_cast<int>(state / GROUPS) - ENDED;
+  return n + static_cast<int>(state / GROUPS) - ENDED;
 }
 
 }  // namespace
