@@ -177,9 +177,10 @@ inline int pair_at(const unsigned char* p) {
 
 // The automaton as one table: the entry for state s and the group g of
 // four classes is at s * GROUPS + g and holds the state after the four
-// bytes times GROUPS, so that the next look only adds the group.
+// bytes times GROUPS, so that the next look only adds the group (an end
+// is held as plain_entry below says).
 using PlainTable = std::array<uint16_t, LIVE_STATES * GROUPS>;
-static_assert(CHANGED * GROUPS <= UINT16_MAX);
+static_assert(LIVE_STATES * GROUPS + STEP <= UINT16_MAX);
 
 constexpr int plain_look(int s, int group, bool watch) {
   int place = GROUPS;
@@ -192,10 +193,15 @@ constexpr int plain_look(int s, int group, bool watch) {
   return s;
 }
 
+// An entry for an end is FINISHED and the end's offset from ENDED: the
+// terminator's byte in the look, or STEP for a text that changes.
+constexpr int FINISHED = LIVE_STATES * GROUPS;
+constexpr int plain_entry(int s) { return s < LIVE_STATES ? s * GROUPS : FINISHED + s - ENDED; }
+
 constexpr PlainTable plain_table(bool watch) {
   PlainTable t{};
   for (int s = 0; s < LIVE_STATES; ++s)
-    for (int g = 0; g < GROUPS; ++g) t[s * GROUPS + g] = static_cast<uint16_t>(plain_look(s, g, watch) * GROUPS);
+    for (int g = 0; g < GROUPS; ++g) t[s * GROUPS + g] = static_cast<uint16_t>(plain_entry(plain_look(s, g, watch)));
   return t;
 }
 constexpr std::array<PlainTable, 2> PLAIN = {plain_table(false), plain_table(true)};
@@ -214,11 +220,11 @@ inline int plain_copy(const unsigned char* text, unsigned char* to, bool watch) 
   for (;;) {
     memcpy(to + n, text + n, STEP);
     state = next[state + pair_at(text + n) * PAIRS + pair_at(text + n + 2)];
-    if (state >= LIVE_STATES * GROUPS) break;
+    if (state >= FINISHED) break;
     n += STEP;
   }
-  if (state == CHANGED * GROUPS) return -1;
-  return n + static_cast<int>(state / GROUPS) - ENDED;
+  if (state == plain_entry(CHANGED)) return -1;
+  return n + static_cast<int>(state) - FINISHED;
 }
 
 }  // namespace
