@@ -145,12 +145,15 @@ constexpr int plain_next(int s, PlainClass k, bool watch) {
   }
 }
 
-// The classes of the four bytes of a look make one number, a digit of
-// base PLAIN_CLASSES each, the first byte's the highest. Two bytes read as
-// one 16-bit word give the two digits of their pair from PAIR, so a look
-// is two reads of the line and two of the table.
+// The classes of two bytes make one number, a digit of base PLAIN_CLASSES
+// each, the first byte's the higher; two bytes read as one 16-bit word
+// give it from PAIR. A look's group is the number of its first pair
+// shifted over that of its second, so a look is two reads of the line,
+// two of PAIR, a shift and an add.
 constexpr int PAIRS = PLAIN_CLASSES * PLAIN_CLASSES;
-constexpr int GROUPS = PAIRS * PAIRS;
+constexpr int PAIR_BITS = 5;
+static_assert(PAIRS <= 1 << PAIR_BITS);
+constexpr int GROUPS = 1 << (2 * PAIR_BITS);
 static_assert(STEP == 4, "a look is two pairs of bytes");
 
 using PairTable = std::array<uint8_t, 65536>;
@@ -182,11 +185,15 @@ inline int pair_at(const unsigned char* p) {
 using PlainTable = std::array<uint16_t, LIVE_STATES * GROUPS>;
 static_assert(LIVE_STATES * GROUPS + STEP <= UINT16_MAX);
 
+// The state after the look of the group; a group that no bytes give (a
+// pair's number past PAIRS) is never looked up.
 constexpr int plain_look(int s, int group, bool watch) {
-  int place = GROUPS;
+  int pairs[2] = {group >> PAIR_BITS, group & ((1 << PAIR_BITS) - 1)};
+  if (pairs[0] >= PAIRS || pairs[1] >= PAIRS) return CHANGED;
   for (int j = 0; j < STEP; ++j) {
-    place /= PLAIN_CLASSES;
-    s = plain_next(s, static_cast<PlainClass>(group / place % PLAIN_CLASSES), watch);
+    int pair = pairs[j / 2];
+    int k = j % 2 == 0 ? pair / PLAIN_CLASSES : pair % PLAIN_CLASSES;
+    s = plain_next(s, static_cast<PlainClass>(k), watch);
     if (s == ENDED) return ENDED + j;
     if (s == CHANGED) return CHANGED;
   }
@@ -219,7 +226,7 @@ inline int plain_copy(const unsigned char* text, unsigned char* to, bool watch) 
   int n = 0;  // where the look starts, in the text and in its copy
   for (;;) {
     memcpy(to + n, text + n, STEP);
-    state = next[state + pair_at(text + n) * PAIRS + pair_at(text + n + 2)];
+    state = next[state + (pair_at(text + n) << PAIR_BITS) + pair_at(text + n + 2)];
     if (state >= FINISHED) break;
     n += STEP;
   }
