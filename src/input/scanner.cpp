@@ -21,10 +21,13 @@ void Compiler::inline_() { next_raw_line(); }
 // The slow part of blanks: white space, or the end of the line.
 void Compiler::skip_white() {
   for (;;) {
-    int i = sc.lptr;
-    while (i < LINESIZE - 1 && white(sc.line[i])) i++;
-    sc.lptr = static_cast<int16_t>(i);
-    if (cur_ch()) return;
+    // Mostly the cursor is at the end of the line already.
+    if (cur_ch()) {
+      int i = sc.lptr;
+      while (i < LINESIZE - 1 && white(sc.line[i])) i++;
+      sc.lptr = static_cast<int16_t>(i);
+      if (cur_ch()) return;
+    }
     if (sc.pmode == 1) return;
     preprocess();
     if (sc.eof) return;
