@@ -96,13 +96,13 @@ int Compiler::keyword_at(Keyword kw) const {
 // are compared with them, each at once; the byte after a keyword must end
 // the word.
 Keyword Compiler::keyword_here() const {
-  int c = cur_ch();
-  if (!alpha(c) || c >= static_cast<int>(keywords::FIRST.size())) return KEYWORD_COUNT;
+  uint32_t candidates = keywords::FIRST[cur_ch()];
+  if (!candidates) return KEYWORD_COUNT;
   const unsigned char* p = sc.line + sc.lptr;
   static_assert(8 - 1 <= LINESLACK);
   uint64_t text;
   memcpy(&text, p, sizeof text);
-  for (uint32_t m = keywords::FIRST[c]; m; m &= m - 1) {
+  for (uint32_t m = candidates; m; m &= m - 1) {
     Keyword kw = static_cast<Keyword>(std::countr_zero(m));
     const keywords::Word& word = keywords::WORDS[kw];
     if ((text & word.mask) == word.text && !chars::is(p[keywords::TEXT[kw].size()], chars::NAME)) return kw;
