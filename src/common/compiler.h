@@ -270,6 +270,7 @@ class Compiler {
 
   // input/cond
   void ifline();
+  bool cond_directive();
   void doinclude();
 
   // symbols/symtab

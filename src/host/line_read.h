@@ -47,21 +47,29 @@ inline int take_buffered(FILE* f, char* to, int max, bool* ended) {
 // A whole line without a NUL byte at the front of the stream's buffer, in
 // one copy and one search: as much as a line may hold is copied, its end
 // marked with a NUL, and the search stops at the first line feed or NUL.
-// Returns the line's length with its line feed, or 0 when the line is not
-// there in that form (longer, cut short by the buffer's end, holding a
-// NUL), and then the stream is left as it was. to has room for RAWMAX + 1.
+// The line feed is replaced by the terminator. Returns the line's length
+// with its line feed, or 0 when the line is not there in that form
+// (longer, cut short by the buffer's end, holding a NUL), and then the
+// stream is left as it was. to has room for RAWMAX + 1.
 inline int take_whole_line(FILE* f, char* to) {
 #ifdef __GLIBC__
   const char* from = f->_IO_read_ptr;
   ptrdiff_t have = f->_IO_read_end - from;
   if (!from || have <= 0) return 0;
-  size_t n = have < RAWMAX ? static_cast<size_t>(have) : static_cast<size_t>(RAWMAX);
-  memcpy(to, from, n);
+  size_t n = RAWMAX;
+  // Mostly the buffer holds a line's room and more: a copy of a size known
+  // here is a few moves, where one of any size is a loop.
+  if (have >= RAWMAX) {
+    memcpy(to, from, RAWMAX);
+  } else {
+    n = static_cast<size_t>(have);
+    memcpy(to, from, n);
+  }
   to[n] = 0;
   const char* end = strchrnul(to, '\n');
   if (*end != '\n') return 0;
   size_t length = static_cast<size_t>(end - to) + 1;
-  to[length] = 0;
+  to[length - 1] = 0;
   f->_IO_read_ptr += length;
   return static_cast<int>(length);
 #else
@@ -95,7 +103,7 @@ inline void Compiler::note_unit_line(int16_t unit, bool ended, const char* piece
 [[gnu::always_inline]] inline int16_t Compiler::read_unit_line(FILE* f, char* str1, int16_t unit) {
   if (int whole = line_read::take_whole_line(f, str1)) {
     note_unit_line(unit, true, str1);
-    line_read::strip_controls(str1, static_cast<size_t>(whole));
+    line_read::strip_controls(str1, static_cast<size_t>(whole - 1));  // its line feed is gone already
     return 1;
   }
   bool ended = false;

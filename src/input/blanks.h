@@ -26,4 +26,12 @@ inline int leading_blanks(const unsigned char* p) {
   }
 }
 
+// Index of the first character of a line that is not white space.
+inline int text_start(const unsigned char* line) {
+  int i = leading_blanks(line);
+  if (line[i] > ' ') return i;  // mostly no tab or other white space follows
+  while (line[i] == ' ' || (line[i] >= 9 && line[i] <= 13)) i++;
+  return i;
+}
+
 }  // namespace mz7

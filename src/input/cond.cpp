@@ -1,66 +1,44 @@
-// Conditional compilation and file inclusion: the line source of the
-// preprocessor, which carries out #ifdef, #ifndef, #else and #endif and drops
-// the lines of branches not compiled, and the include directive, which
-// opens a further source file until it ends.
+// Conditional compilation and file inclusion: #ifdef, #ifndef, #else and
+// #endif, which the line source of the preprocessor (line_source.h) carries
+// out as it meets them, and the include directive, which opens a further
+// source file until it ends.
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "common/compiler.h"
-#include "input/blanks.h"
-#include "input/line_source.h"
 
 namespace mz7 {
 
-namespace {
-// Index of the first character of a line that is not white space.
-int text_start(const unsigned char* line) {
-  int i = leading_blanks(line);
-  while (line[i] == ' ' || (line[i] >= 9 && line[i] <= 13)) i++;
-  return i;
-}
-}  // namespace
-
-void Compiler::ifline() {
-  sc.pmode = 1;
-  for (;;) {
-    next_raw_line();
-    if (sc.eof) break;
-    // Only a line whose text begins with '#' can be a directive; the
-    // cursor moves only to one of those.
-    int first = text_start(sc.line);
-    sc.text_at = static_cast<int16_t>(first);
-    if (sc.line[first] == '#') {
-      sc.lptr = static_cast<int16_t>(first);
-      if (match("#ifdef")) {
-        cd.iflv++;
-        if (cd.skiplv == 0 && symname(pp.msname) && findmac(pp.msname) < 0) cd.skiplv = cd.iflv;
-        continue;
-      }
-      if (match("#ifndef")) {
-        cd.iflv++;
-        if (cd.skiplv == 0 && symname(pp.msname) && findmac(pp.msname) >= 0) cd.skiplv = cd.iflv;
-        continue;
-      }
-      if (match("#else")) {
-        if (cd.iflv == 0) noiferr();
-        else if (cd.skiplv == cd.iflv) cd.skiplv = 0;
-        else if (cd.skiplv == 0) cd.skiplv = cd.iflv;
-        continue;
-      }
-      if (match("#endif")) {
-        if (cd.iflv == 0) {
-          noiferr();
-        } else {
-          if (cd.skiplv == cd.iflv) cd.skiplv = 0;
-          cd.iflv--;
-        }
-        continue;
-      }
-    }
-    if (cd.skiplv == 0) break;
+// Carries out the directive at the cursor when it is one of conditional
+// compilation (#ifdef, #ifndef, #else, #endif), and says whether it was.
+bool Compiler::cond_directive() {
+  if (match("#ifdef")) {
+    cd.iflv++;
+    if (cd.skiplv == 0 && symname(pp.msname) && findmac(pp.msname) < 0) cd.skiplv = cd.iflv;
+    return true;
   }
-  sc.pmode = 0;
+  if (match("#ifndef")) {
+    cd.iflv++;
+    if (cd.skiplv == 0 && symname(pp.msname) && findmac(pp.msname) >= 0) cd.skiplv = cd.iflv;
+    return true;
+  }
+  if (match("#else")) {
+    if (cd.iflv == 0) noiferr();
+    else if (cd.skiplv == cd.iflv) cd.skiplv = 0;
+    else if (cd.skiplv == 0) cd.skiplv = cd.iflv;
+    return true;
+  }
+  if (match("#endif")) {
+    if (cd.iflv == 0) {
+      noiferr();
+    } else {
+      if (cd.skiplv == cd.iflv) cd.skiplv = 0;
+      cd.iflv--;
+    }
+    return true;
+  }
+  return false;
 }
 
 // Opens the named file as the include unit. Include files may nest: each

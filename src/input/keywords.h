@@ -31,13 +31,14 @@ constexpr std::array<std::string_view, KEYWORD_COUNT> TEXT = {
     cut("break"), cut("continue"),
 };
 
-// The keywords that begin with each character, one bit for each.
-constexpr std::array<uint32_t, 128> by_first_character() {
-  std::array<uint32_t, 128> first{};
+// The keywords that begin with each character, one bit for each: none for
+// the terminator or any byte that begins no keyword.
+constexpr std::array<uint32_t, 256> by_first_character() {
+  std::array<uint32_t, 256> first{};
   for (int kw = 0; kw < KEYWORD_COUNT; ++kw) first[static_cast<unsigned char>(TEXT[kw][0])] |= 1u << kw;
   return first;
 }
-constexpr std::array<uint32_t, 128> FIRST = by_first_character();
+constexpr std::array<uint32_t, 256> FIRST = by_first_character();
 static_assert(KEYWORD_COUNT <= 32, "a keyword is one bit of a word");
 
 // Each keyword as the 8 bytes that a load from a text beginning with it

@@ -3,6 +3,7 @@
 #pragma once
 #include "common/compiler.h"
 #include "host/line_read.h"
+#include "input/blanks.h"
 
 namespace mz7 {
 
@@ -34,6 +35,28 @@ namespace mz7 {
       sc.eof = 1;
     }
   }
+}
+
+// The line source of the preprocessor: reads raw lines, carries out the
+// directives of conditional compilation and drops the lines of branches not
+// compiled, up to a line to be compiled (or the end). Inline, as it runs
+// once a line: only the directives go through a call.
+[[gnu::always_inline]] inline void Compiler::ifline() {
+  sc.pmode = 1;
+  for (;;) {
+    next_raw_line();
+    if (sc.eof) break;
+    // Only a line whose text begins with '#' can be a directive; the
+    // cursor moves only to one of those.
+    int first = text_start(sc.line);
+    sc.text_at = static_cast<int16_t>(first);
+    if (sc.line[first] == '#') {
+      sc.lptr = static_cast<int16_t>(first);
+      if (cond_directive()) continue;
+    }
+    if (cd.skiplv == 0) break;
+  }
+  sc.pmode = 0;
 }
 
 }  // namespace mz7

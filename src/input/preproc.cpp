@@ -4,11 +4,13 @@
 // characters. "#define" stores a name and its text; names are not replaced
 // in the text but looked up where a number or a defined name is wanted.
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
 #include "common/compiler.h"
 #include "input/blanks.h"
+#include "input/line_source.h"
 
 namespace mz7 {
 
@@ -143,62 +145,93 @@ constexpr int plain_next(int s, PlainClass k, bool watch) {
   }
 }
 
-// The classes of the four bytes of a look make one number, a digit of
-// base PLAIN_CLASSES each, the first byte's the highest: the sum of each
-// byte's weight at its place, from WEIGHT.
-constexpr int GROUPS = PLAIN_CLASSES * PLAIN_CLASSES * PLAIN_CLASSES * PLAIN_CLASSES;
-static_assert(STEP == 4, "GROUPS has a digit for each byte of a look");
+// The classes of two bytes make one number, a digit of base PLAIN_CLASSES
+// each, the first byte's the higher; two bytes read as one 16-bit word
+// give it from PAIR. A look's group is the number of its first pair
+// shifted over that of its second, so a look is two reads of the line,
+// two of PAIR, a shift and an add.
+constexpr int PAIRS = PLAIN_CLASSES * PLAIN_CLASSES;
+constexpr int PAIR_BITS = 5;
+static_assert(PAIRS <= 1 << PAIR_BITS);
+constexpr int GROUPS = 1 << (2 * PAIR_BITS);
+static_assert(STEP == 4, "a look is two pairs of bytes");
 
-using Weights = std::array<std::array<uint16_t, 256>, STEP>;
-constexpr Weights plain_weights() {
-  Weights w{};
-  int place = GROUPS;
-  for (int j = 0; j < STEP; ++j) {
-    place /= PLAIN_CLASSES;
-    for (int c = 0; c < 256; ++c) w[j][c] = static_cast<uint16_t>(plain_class(c) * place);
+using PairTable = std::array<uint8_t, 65536>;
+constexpr PairTable plain_pairs() {
+  PairTable t{};
+  for (int w = 0; w < 65536; ++w) {
+    // The byte that comes first in memory is the low one of the word on a
+    // little-endian host.
+    bool little = std::endian::native == std::endian::little;
+    int first = little ? w & 0xFF : w >> 8;
+    int second = little ? w >> 8 : w & 0xFF;
+    t[w] = static_cast<uint8_t>(plain_class(first) * PLAIN_CLASSES + plain_class(second));
   }
-  return w;
+  return t;
 }
-constexpr Weights WEIGHT = plain_weights();
+constexpr PairTable PAIR = plain_pairs();
+
+// The pair of classes of the two bytes at p.
+inline int pair_at(const unsigned char* p) {
+  uint16_t w;
+  memcpy(&w, p, sizeof w);
+  return PAIR[w];
+}
 
 // The automaton as one table: the entry for state s and the group g of
 // four classes is at s * GROUPS + g and holds the state after the four
-// bytes times GROUPS, so that the next look only adds the group.
+// bytes times GROUPS, so that the next look only adds the group (an end
+// is held as plain_entry below says).
 using PlainTable = std::array<uint16_t, LIVE_STATES * GROUPS>;
-static_assert(CHANGED * GROUPS <= UINT16_MAX);
+static_assert(LIVE_STATES * GROUPS + STEP <= UINT16_MAX);
 
+// The state after the look of the group; a group that no bytes give (a
+// pair's number past PAIRS) is never looked up.
 constexpr int plain_look(int s, int group, bool watch) {
-  int place = GROUPS;
+  int pairs[2] = {group >> PAIR_BITS, group & ((1 << PAIR_BITS) - 1)};
+  if (pairs[0] >= PAIRS || pairs[1] >= PAIRS) return CHANGED;
   for (int j = 0; j < STEP; ++j) {
-    place /= PLAIN_CLASSES;
-    s = plain_next(s, static_cast<PlainClass>(group / place % PLAIN_CLASSES), watch);
+    int pair = pairs[j / 2];
+    int k = j % 2 == 0 ? pair / PLAIN_CLASSES : pair % PLAIN_CLASSES;
+    s = plain_next(s, static_cast<PlainClass>(k), watch);
     if (s == ENDED) return ENDED + j;
     if (s == CHANGED) return CHANGED;
   }
   return s;
 }
 
+// An entry for an end is FINISHED and the end's offset from ENDED: the
+// terminator's byte in the look, or STEP for a text that changes.
+constexpr int FINISHED = LIVE_STATES * GROUPS;
+constexpr int plain_entry(int s) { return s < LIVE_STATES ? s * GROUPS : FINISHED + s - ENDED; }
+
 constexpr PlainTable plain_table(bool watch) {
   PlainTable t{};
   for (int s = 0; s < LIVE_STATES; ++s)
-    for (int g = 0; g < GROUPS; ++g) t[s * GROUPS + g] = static_cast<uint16_t>(plain_look(s, g, watch) * GROUPS);
+    for (int g = 0; g < GROUPS; ++g) t[s * GROUPS + g] = static_cast<uint16_t>(plain_entry(plain_look(s, g, watch)));
   return t;
 }
 constexpr std::array<PlainTable, 2> PLAIN = {plain_table(false), plain_table(true)};
 
 // The length of text up to its terminator when the rewriting leaves it as
-// it is, otherwise -1. The looks read up to three bytes past the
-// terminator: the line buffers have room past their guard.
+// it is, otherwise -1. The four bytes of each look are copied to `to` as
+// they are read, so that a plain text is kept once it is recognised; what
+// is written for a text that is not plain is to be written over. The looks
+// read and write up to three bytes past the terminator: the line buffers
+// have room past their guard.
 static_assert(STEP - 1 <= LINESLACK);
-inline int plain_length(const unsigned char* text, bool watch) {
+inline int plain_copy(const unsigned char* text, unsigned char* to, bool watch) {
   const uint16_t* next = PLAIN[watch].data();
   unsigned state = AFTER_TOKEN * GROUPS;
-  const unsigned char* p = text;
-  while ((state = next[state + WEIGHT[0][p[0]] + WEIGHT[1][p[1]] + WEIGHT[2][p[2]] + WEIGHT[3][p[3]]]) <
-         LIVE_STATES * GROUPS)
-    p += STEP;
-  if (state == CHANGED * GROUPS) return -1;
-  return static_cast<int>(p - text) + static_cast<int>(state / GROUPS) - ENDED;
+  int n = 0;  // where the look starts, in the text and in its copy
+  for (;;) {
+    memcpy(to + n, text + n, STEP);
+    state = next[state + (pair_at(text + n) << PAIR_BITS) + pair_at(text + n + 2)];
+    if (state >= FINISHED) break;
+    n += STEP;
+  }
+  if (state == plain_entry(CHANGED)) return -1;
+  return n + static_cast<int>(state) - FINISHED;
 }
 
 }  // namespace
@@ -251,9 +284,11 @@ void Compiler::preprocess() {
   int m = 0;
   if (sc.text_at > 0) sc.back[m++] = ' ';
   sc.line[LINESIZE - 1] = 0;  // the guard ends the text
-  int plain = plain_length(sc.line + sc.text_at, dg.watch_words);
+  // A plain text is copied as it is looked at. The blank is written only
+  // when the text starts further on, so the copy's last look starts at the
+  // guard's place at the latest, and ends within the kept line's slack.
+  int plain = plain_copy(sc.line + sc.text_at, sc.back + m, dg.watch_words);
   if (plain >= 0) {
-    memcpy(sc.back + m, sc.line + sc.text_at, static_cast<size_t>(plain));
     m += plain;
     sc.lptr = static_cast<int16_t>(sc.text_at + plain);
   } else {

@@ -21,13 +21,23 @@ void Compiler::inline_() { next_raw_line(); }
 // The slow part of blanks: white space, or the end of the line.
 void Compiler::skip_white() {
   for (;;) {
-    int i = sc.lptr;
-    while (i < LINESIZE - 1 && white(sc.line[i])) i++;
-    sc.lptr = static_cast<int16_t>(i);
-    if (cur_ch()) return;
+    // Mostly the cursor is at the end of the line already.
+    if (cur_ch()) {
+      int i = sc.lptr;
+      while (i < LINESIZE - 1 && white(sc.line[i])) i++;
+      sc.lptr = static_cast<int16_t>(i);
+      if (cur_ch()) return;
+    }
     if (sc.pmode == 1) return;
     preprocess();
     if (sc.eof) return;
+    // The new line, with the cursor at its start, mostly begins with its
+    // text or with a single blank before it: decided as blanks does.
+    if (sc.line[0] > ' ') return;
+    if (sc.line[0] == ' ' && sc.line[1] > ' ') {
+      sc.lptr = 1;
+      return;
+    }
   }
 }
 
@@ -86,13 +96,13 @@ int Compiler::keyword_at(Keyword kw) const {
 // are compared with them, each at once; the byte after a keyword must end
 // the word.
 Keyword Compiler::keyword_here() const {
-  int c = cur_ch();
-  if (!alpha(c) || c >= static_cast<int>(keywords::FIRST.size())) return KEYWORD_COUNT;
+  uint32_t candidates = keywords::FIRST[cur_ch()];
+  if (!candidates) return KEYWORD_COUNT;
   const unsigned char* p = sc.line + sc.lptr;
   static_assert(8 - 1 <= LINESLACK);
   uint64_t text;
   memcpy(&text, p, sizeof text);
-  for (uint32_t m = keywords::FIRST[c]; m; m &= m - 1) {
+  for (uint32_t m = candidates; m; m &= m - 1) {
     Keyword kw = static_cast<Keyword>(std::countr_zero(m));
     const keywords::Word& word = keywords::WORDS[kw];
     if ((text & word.mask) == word.text && !chars::is(p[keywords::TEXT[kw].size()], chars::NAME)) return kw;
