@@ -275,9 +275,8 @@ class Compiler {
 
   // symbols/symtab
   static int hash(const char* sname);
-  static size_t plain_name_length(const char* sname);
   int16_t findglb(const char* sname);
-  int16_t findglb(const char* sname, size_t n);
+  int16_t findglb(const char* sname, const LocalIndex::Key& key);
   int16_t probe_glb(const char* sname);
   int16_t findloc(const char* sname);
   // A name read by name_at, found by the key read with it.

@@ -112,6 +112,11 @@ int Compiler::heir1(Lval& lval) {
   MulRight outer(ex.mul_right, false);
   ex.logical_pending = false;
   int k = climb(lval, Level::OR);
+  // The climb ends after white space: a character there other than "?"
+  // and "=" ends the expression, with no second look. (At the end of the
+  // line the tries below read on.)
+  int c = cur_ch();
+  if (c > ' ' && c != '?' && c != '=') return k;
   if (match("?")) {
     ex.logical_pending = false;  // a condition
     if (k) rvalue(lval);

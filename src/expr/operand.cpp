@@ -92,7 +92,7 @@ constexpr const FixedLines* STEP_AT_R8[2][3] = {{&BYTE_DOWN, &WORD_DOWN, &WORD_D
   if (alpha(c)) {
     LocalIndex::Key key = name_at(sname);
     if (int16_t e = findloc(key)) return localref(e, lval);
-    int16_t e = findglb(sname, static_cast<size_t>(key.n));
+    int16_t e = findglb(sname, key);
     if (e && symp(e, GLOBAL_TAB)[IDENT] != FUNCTION) return globalref(e, lval);
     // A macro name stands for its number; any other name is a function.
     int16_t my_lptr = sc.lptr;
@@ -196,6 +196,11 @@ int Compiler::heir10(Lval& lval) {
       break;
   }
   int k = heir11(lval);
+  // The postfix level has passed the white space after the operand: a
+  // character there other than "+" and "-" ends it with no step, and no
+  // second look is needed. (At the end of the line the tries below read on.)
+  int c = cur_ch();
+  if (c > ' ' && c != '+' && c != '-') return k;
   if (!match("++") && !match("--")) return k;
   if (!k) {
     needlval();

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "common/limits.h"
+#include "symbols/locindex.h"
 
 namespace mz7 {
 
@@ -17,9 +18,17 @@ class GlobalIndex {
  public:
   GlobalIndex();
 
-  // The offset of the entry named name (n letters, digits or underscores,
-  // 1 to 6 of them) in table, 0 when there is none.
-  int16_t find(const char* name, size_t n, const unsigned char* table) const;
+  // The offset of the entry of a name of one to six letters, digits or
+  // underscores in table, 0 when there is none. The name is given by its
+  // key in the local index, whose word holds its bytes: the home slot is a
+  // hash of that word, and an entry is compared with it at once.
+  int16_t find(const LocalIndex::Key& key, const unsigned char* table) const {
+    for (unsigned i = home(key.word);; i = (i + 1) & (SIZE - 1)) {
+      int16_t e = entries_[i];
+      if (e == 0) return 0;
+      if (LocalIndex::same_name(table + e, key)) return e;
+    }
+  }
   // The first free slot of the table from slot on, past the last slot
   // going on at slot 1; 0 when every slot is taken.
   int free_from(int slot) const { return first_free_[slot]; }
@@ -28,7 +37,12 @@ class GlobalIndex {
 
  private:
   static constexpr int SIZE = 512;  // a power of two, twice the table
-  static unsigned home(const char* name, size_t n);
+  // The top bits of the word times an odd constant: every byte of the
+  // name moves them.
+  static unsigned home(uint64_t word) {
+    static_assert(SIZE == 512);
+    return static_cast<unsigned>((word * 0x9E3779B97F4A7C15u) >> (64 - 9));
+  }
 
   int16_t entries_[SIZE] = {};  // entry offsets; 0 is no entry
   uint8_t first_free_[NUMGLBS] = {};

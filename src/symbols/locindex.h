@@ -55,6 +55,15 @@ class LocalIndex {
       if (e < end && same_name(table + e, k)) return e;
     }
   }
+  // The entry's name ends with a NUL, so its first n + 1 bytes are the
+  // key's word when the names agree. An entry is SYMSIZE bytes long, at
+  // least the 8 loaded. The global index compares its entries so too.
+  static bool same_name(const unsigned char* entry, const Key& k) {
+    static_assert(SYMSIZE >= 8 && NAMEMAX + 1 <= 8);
+    uint64_t w;
+    memcpy(&w, entry, sizeof w);
+    return (w & k.mask) == k.word;
+  }
   // Records the entry just written at offset entry of table.
   void add(const unsigned char* table, int16_t entry);
   // Indexes the entries of table below offset end afresh, after entries
@@ -68,15 +77,6 @@ class LocalIndex {
   static constexpr int FULL = SIZE * 3 / 4;
   static_assert(NUMLOCS - 1 < FULL, "every entry of the table fits");
   static unsigned slot(unsigned h) { return (h ^ (h >> 6)) & (SIZE - 1); }
-  // The entry's name ends with a NUL, so its first n + 1 bytes are the
-  // key's word when the names agree. An entry is SYMSIZE bytes long, at
-  // least the 8 loaded.
-  static bool same_name(const unsigned char* entry, const Key& k) {
-    static_assert(SYMSIZE >= 8 && NAMEMAX + 1 <= 8);
-    uint64_t w;
-    memcpy(&w, entry, sizeof w);
-    return (w & k.mask) == k.word;
-  }
   static constexpr std::array<uint64_t, 9> FIRST_BYTES = [] {
     std::array<uint64_t, 9> masks{};
     for (int k = 0; k <= 8; ++k) {

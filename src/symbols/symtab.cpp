@@ -6,14 +6,6 @@
 
 namespace mz7 {
 
-// The length of a name of one to six letters, digits or underscores, the
-// names the side indexes answer for; 0 for any other text.
-size_t Compiler::plain_name_length(const char* sname) {
-  size_t n = 0;
-  while (n <= NAMEMAX && alnum(static_cast<unsigned char>(sname[n]))) n++;
-  return n > NAMEMAX || sname[n] ? 0 : n;
-}
-
 int Compiler::hash(const char* sname) {
   int sum = 0;
   for (const char* p = sname; *p; ++p) sum += static_cast<unsigned char>(*p);
@@ -27,16 +19,17 @@ int Compiler::hash(const char* sname) {
 // one to six letters, digits or underscores, which is every name the
 // parsers read; any other text takes the table's own probe.
 int16_t Compiler::findglb(const char* sname) {
-  size_t n = plain_name_length(sname);
-  if (n == 0) return probe_glb(sname);
-  return findglb(sname, n);
+  LocalIndex::Key key = LocalIndex::key(sname);
+  if (key.n == 0) return probe_glb(sname);
+  return findglb(sname, key);
 }
 
-// findglb for a name known to be n (1 to 6) letters, digits or underscores.
-// A name found needs its home slot only for cptr2, which nothing reads
-// then: the byte sum is taken on the path that enters a name.
-int16_t Compiler::findglb(const char* sname, size_t n) {
-  if (int16_t e = sy.index.find(sname, n, sy.g_sym_tab)) {
+// findglb for a name of one to six letters, digits or underscores, with
+// its key (as the local index forms it). A name found needs its home slot
+// only for cptr2, which nothing reads then: the byte sum is taken on the
+// path that enters a name.
+int16_t Compiler::findglb(const char* sname, const LocalIndex::Key& key) {
+  if (int16_t e = sy.index.find(key, sy.g_sym_tab)) {
     sy.cptr = e;
     return e;
   }
