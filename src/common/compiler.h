@@ -229,7 +229,7 @@ class Compiler {
   }
   int symname(char* sname);
   // Reads the name that begins at the cursor with a letter into sname, and
-  // returns its key in the local index, formed while the name is copied.
+  // returns its key in the local index, formed from the bytes it copies.
   // Inline: nearly every operand is a name.
   LocalIndex::Key name_at(char* sname) {
     // The name is read straight off the line rather than through the cursor.
@@ -238,13 +238,11 @@ class Compiler {
     dg.name_pos = sc.lptr;
     dg.name_serial = dg.serial;
     int kept = limit < NAMEMAX ? limit : NAMEMAX;
-    unsigned h = 0;
     int n = 0;
     for (; n < kept; ++n) {
       unsigned char c = p[n];  // once: a store to sname might be a store to the line
       if (!chars::is(c, chars::NAME)) break;
       sname[n] = static_cast<char>(c);
-      h = LocalIndex::hash_step(h, c);
     }
     sname[n] = 0;
     int length = n;
@@ -255,7 +253,7 @@ class Compiler {
     memcpy(&word, p, sizeof word);
     while (n < limit && chars::is(p[n], chars::NAME)) n++;
     sc.lptr = static_cast<int16_t>(sc.lptr + n);
-    return LocalIndex::key_of(length, h, LocalIndex::first_bytes(word, length));
+    return LocalIndex::key_of(length, LocalIndex::first_bytes(word, length));
   }
   static int alpha(int c) { return chars::is(c, chars::LETTER) ? c : 0; }
   static int alnum(int c) { return chars::is(c, chars::NAME) ? c : 0; }

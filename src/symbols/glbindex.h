@@ -36,13 +36,9 @@ class GlobalIndex {
   void add(const unsigned char* table, int16_t entry);
 
  private:
-  static constexpr int SIZE = 512;  // a power of two, twice the table
-  // The top bits of the word times an odd constant: every byte of the
-  // name moves them.
-  static unsigned home(uint64_t word) {
-    static_assert(SIZE == 512);
-    return static_cast<unsigned>((word * 0x9E3779B97F4A7C15u) >> (64 - 9));
-  }
+  static constexpr int SIZE_BITS = 9;
+  static constexpr int SIZE = 1 << SIZE_BITS;  // twice the table
+  static unsigned home(uint64_t word) { return LocalIndex::word_hash(word, SIZE_BITS); }
 
   int16_t entries_[SIZE] = {};  // entry offsets; 0 is no entry
   uint8_t first_free_[NUMGLBS] = {};

@@ -18,10 +18,10 @@ namespace mz7 {
 class LocalIndex {
  public:
   // A name as the index looks it up: its length, 0 unless the name is one
-  // to six letters, digits or underscores, and its hash. Its bytes are
-  // also kept as one word, as they lie in memory and zero after the name,
-  // so that an entry's name is compared at once: its first n + 1 bytes,
-  // under mask.
+  // to six letters, digits or underscores, and its home slot. Its bytes
+  // are kept as one word, as they lie in memory and zero after the name:
+  // the home slot is a hash of that word, and an entry's name is compared
+  // with it at once (its first n + 1 bytes, under mask).
   struct Key {
     int n = 0;
     unsigned home = 0;
@@ -29,20 +29,21 @@ class LocalIndex {
     uint64_t mask = 0;
   };
   static Key key(const char* name) {
-    unsigned h = 0;
     int n = 0;
-    for (; n <= NAMEMAX && chars::is(static_cast<unsigned char>(name[n]), chars::NAME); ++n)
-      h = hash_step(h, static_cast<unsigned char>(name[n]));
-    if (n > NAMEMAX || name[n] != 0) return key_of(0, h, 0);
+    while (n <= NAMEMAX && chars::is(static_cast<unsigned char>(name[n]), chars::NAME)) ++n;
+    if (n > NAMEMAX || name[n] != 0) return key_of(0, 0);
     unsigned char bytes[8] = {};
     memcpy(bytes, name, static_cast<size_t>(n));
-    return key_of(n, h, std::bit_cast<uint64_t>(bytes));
+    return key_of(n, std::bit_cast<uint64_t>(bytes));
   }
-  // The hash is built a character at a time, so that a reader of names
-  // can form a name's key while it copies the name.
-  static unsigned hash_step(unsigned h, unsigned char c) { return h * 31 + c; }
   // word: the n bytes of the name, then zeros.
-  static Key key_of(int n, unsigned h, uint64_t word) { return Key{n, slot(h), word, FIRST_BYTES[n + 1]}; }
+  static Key key_of(int n, uint64_t word) { return Key{n, word_hash(word, SIZE_BITS), word, FIRST_BYTES[n + 1]}; }
+  // The top bits of a name's word times an odd constant, which every byte
+  // of the name moves: a hash of bits bits. (The global index hashes its
+  // names so too.)
+  static unsigned word_hash(uint64_t word, int bits) {
+    return static_cast<unsigned>((word * 0x9E3779B97F4A7C15u) >> (64 - bits));
+  }
   // Keeps the first k (0 to 8) bytes of a word loaded from memory.
   static uint64_t first_bytes(uint64_t w, int k) { return w & FIRST_BYTES[k]; }
 
@@ -71,12 +72,12 @@ class LocalIndex {
   void rebuild(const unsigned char* table, int16_t end);
 
  private:
-  static constexpr int SIZE = 64;  // a power of two, over the table's 39 entries
+  static constexpr int SIZE_BITS = 6;
+  static constexpr int SIZE = 1 << SIZE_BITS;  // over the table's 39 entries
   // Given-up entries stay in the index until a rebuild; one is done before
   // the index fills past this, so that a probe always meets an empty slot.
   static constexpr int FULL = SIZE * 3 / 4;
   static_assert(NUMLOCS - 1 < FULL, "every entry of the table fits");
-  static unsigned slot(unsigned h) { return (h ^ (h >> 6)) & (SIZE - 1); }
   static constexpr std::array<uint64_t, 9> FIRST_BYTES = [] {
     std::array<uint64_t, 9> masks{};
     for (int k = 0; k <= 8; ++k) {
