@@ -437,7 +437,7 @@ class Compiler {
   void briff(int16_t label);
   void doreturn();
   void dogoto();
-  int dolabel();
+  int dolabel(int c);
   void doasm();
   bool addwhile(int16_t* ptr);
   void delwhile();

@@ -7,6 +7,18 @@
 
 namespace mz7 {
 
+namespace {
+
+// match(lit), with c what match would find at the cursor after white
+// space, read before with the cursor unmoved since: a character of text
+// decides at once. At the end of a line (c is 0 or white space) match
+// itself reads on.
+int match_at(Compiler& cc, int c, const char* lit) {
+  return c > ' ' ? c == static_cast<unsigned char>(lit[0]) && cc.take(cc.streq(lit)) : cc.match(lit);
+}
+
+}  // namespace
+
 // statement: declaration | "{" ... "}" | if | while | do | for | switch |
 //            case | default | goto | label | return | break | continue |
 //            ";" | "#asm" | expression-list ";"
@@ -47,7 +59,10 @@ int Compiler::statement() {
 // statements that leave the kind of the last one unchanged. A statement
 // that begins "return", "break" or "continue" may still be a label.
 int Compiler::dispatch(Keyword kw) {
-  if (match("{")) {
+  // statement has passed the white space, and no test below moves the
+  // cursor unless it succeeds: the character there serves every test.
+  int c = cur_ch();
+  if (match_at(*this, c, "{")) {
     compound();
     return -1;
   }
@@ -62,18 +77,18 @@ int Compiler::dispatch(Keyword kw) {
     case KW_GOTO: take_keyword(kw); dogoto(); return STGOTO;
     default: break;
   }
-  if (dolabel()) return STLABEL;
+  if (dolabel(c)) return STLABEL;
   switch (kw) {
     case KW_RETURN: take_keyword(kw); doreturn(); ns(); return STRETURN;
     case KW_BREAK: take_keyword(kw); dobreak(); ns(); return STBREAK;
     case KW_CONTINUE: take_keyword(kw); docont(); ns(); return STCONT;
     default: break;
   }
-  if (match(";")) {
+  if (match_at(*this, c, ";")) {
     er.errflg = 0;
     return -1;
   }
-  if (match("#asm")) { doasm(); return STASM; }
+  if (match_at(*this, c, "#asm")) { doasm(); return STASM; }
   doexpr();
   ns();
   return STEXP;
@@ -189,9 +204,14 @@ void Compiler::dogoto() {
 // Most statements that begin with a name are expressions: the colon is
 // looked for past the name before it is read. The name is still left in
 // ssname as reading it would leave it, since a later fault may refer to it.
-int Compiler::dolabel() {
-  blanks();
-  if (!alpha(cur_ch())) return 0;
+// c is the character at the cursor, read after white space (as match_at
+// takes it).
+int Compiler::dolabel(int c) {
+  if (c <= ' ') {
+    blanks();
+    c = cur_ch();
+  }
+  if (!alpha(c)) return 0;
   // The guard at the line's end is no letter: the name stops there.
   const unsigned char* p = sc.line + sc.lptr;
   int n = 1;
