@@ -170,8 +170,6 @@ void Compiler::push() {
   gen.stkp = static_cast<int16_t>(gen.stkp - 2);
 }
 
-void Compiler::pop() { gen.stkp = static_cast<int16_t>(gen.stkp + 2); }
-
 void Compiler::ret() {
   put_lines(RETURN);
 }

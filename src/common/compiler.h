@@ -325,7 +325,9 @@ class Compiler {
   void immed();
   void immed_value(int16_t value);
   void push();
-  void pop();
+  // The pushed word is taken off the stack by the instruction that uses
+  // it: only the compile-time level moves. Inline, as it is so small.
+  void pop() { gen.stkp = static_cast<int16_t>(gen.stkp + 2); }
   void ret();
   void dcall(const char* sname);
   void jump(int16_t label);
@@ -428,7 +430,7 @@ class Compiler {
 
   // stmt/
   int statement();
-  int dispatch(Keyword kw);
+  int dispatch(Keyword kw, int c);
   void ns();
   void doexpr();
   void compound();

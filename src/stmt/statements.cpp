@@ -24,17 +24,19 @@ int match_at(Compiler& cc, int c, const char* lit) {
 //            ";" | "#asm" | expression-list ";"
 int Compiler::statement() {
   if (cur_ch() == 0 && sc.eof) return 0;
+  blanks();
   if (st.depth >= MAXSTMTDEPTH) {
     // Deeper than the compiler's own stack allows: reported on the line of
     // the statement, then skipped.
-    blanks();
     oflerr();
     skip_statement();
     return st.lastst;
   }
-  st.depth++;
-  blanks();
+  // The character and the keyword at the cursor, read before the depth is
+  // counted: after that store the compiler would read the cursor again.
+  int c = cur_ch();
   Keyword kw = keyword_here();
+  st.depth++;
   int kind;
   if (kw == KW_CHAR || kw == KW_INT) {
     take_keyword(kw);
@@ -47,7 +49,7 @@ int Compiler::statement() {
       if (st.ncmp > 1) st.nogo = st.decl;
       st.decl = -1;
     }
-    kind = dispatch(kw);
+    kind = dispatch(kw, c);
   }
   st.depth--;
   if (kind >= 0) st.lastst = static_cast<int16_t>(kind);
@@ -55,13 +57,12 @@ int Compiler::statement() {
 }
 
 // Compiles one statement that is not a declaration, kw being the keyword
-// it begins with (KEYWORD_COUNT for none); returns its kind, or -1 for the
-// statements that leave the kind of the last one unchanged. A statement
-// that begins "return", "break" or "continue" may still be a label.
-int Compiler::dispatch(Keyword kw) {
-  // statement has passed the white space, and no test below moves the
-  // cursor unless it succeeds: the character there serves every test.
-  int c = cur_ch();
+// it begins with (KEYWORD_COUNT for none) and c the character at the
+// cursor, after white space; returns its kind, or -1 for the statements
+// that leave the kind of the last one unchanged. A statement that begins
+// "return", "break" or "continue" may still be a label.
+// No test below moves the cursor unless it succeeds: c serves every test.
+int Compiler::dispatch(Keyword kw, int c) {
   if (match_at(*this, c, "{")) {
     compound();
     return -1;
