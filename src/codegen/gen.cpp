@@ -1,8 +1,9 @@
 // The fixed instruction patterns of the TMS9900 code: module header and
-// trailer, loads and stores of the primary register R8, addresses of stack
-// variables, pushes, calls of run-time routines, jumps, returns and moves of
-// the stack pointer R14. Registers are written with or without R, and an
-// explanatory comment at column 40 is added under the comment option.
+// trailer, loads and stores of the primary register R8, pushes, calls of
+// run-time routines, jumps, returns and moves of the stack pointer R14
+// (the addresses of stack variables are in frame.h). Registers are written
+// with or without R, and an explanatory comment at column 40 is added under
+// the comment option.
 #include <type_traits>
 
 #include "common/compiler.h"
@@ -14,13 +15,6 @@ namespace {
 
 using fields::FixedLines;
 
-// The address of a stack variable: R14 plus its offset, which 0 and 2
-// take no instruction or a short one for; other offsets complete the line.
-constexpr FixedLines FRAME_ADDRESS{{"MOV", "R14, R8", "14, 8", "*   Get Address of Symbol to (Step 1)"}};
-constexpr FixedLines FRAME_ADDRESS_2{{"MOV", "R14, R8", "14, 8", "*   Get Address of Symbol to (Step 1)"},
-                                     {"INCT", "R8", "8", "*   Get Address of Symbol (Step 2)"}};
-constexpr FixedLines FRAME_ADDRESS_ADD =
-    FixedLines::start({"MOV", "R14, R8", "14, 8", "*   Get Address of Symbol to (Step 1)"}, {"AI", "R8, ", "8, "});
 constexpr FixedLines STORE_BYTE{{"MOV", "*R14+, R9", "*14+, 9"}, {"MOVB", "*R10, *R9", "*10, *9"}};
 constexpr FixedLines STORE_WORD{{"MOV", "*R14+, R9", "*14+, 9"}, {"MOV", "R8, *R9", "8, *9"}};
 constexpr FixedLines FETCH_BYTE{{"MOVB", "*R8, R8", "*8, 8"}, {"SRL", "R8, R8", "8, 8"}};
@@ -122,19 +116,6 @@ void Compiler::getmem(const unsigned char* sym) {
   const char* name = reinterpret_cast<const char*>(sym);
   if (ischar(sym)) global_line(FETCH_GLOBAL_BYTE, name, rx(", *R10", ", *10"));
   else global_line(FETCH_GLOBAL_WORD, name, rx(", R8", ", 8"));
-}
-
-void Compiler::getloc(const unsigned char* sym) {
-  int16_t k = static_cast<int16_t>(getint(sym + OFFSET) - gen.stkp);
-  if (k == 0) {
-    put_lines(FRAME_ADDRESS);
-    return;
-  }
-  if (k == 2) {
-    put_lines(FRAME_ADDRESS_2);
-    return;
-  }
-  put_number_line(FRAME_ADDRESS_ADD, k, "*   Get Address of Symbol (Step 2)");
 }
 
 void Compiler::putmem(const unsigned char* sym) {

@@ -7,6 +7,7 @@
 // in one file so that each is built into the one that calls it.
 #include <cstring>
 
+#include "codegen/frame.h"
 #include "common/compiler.h"
 
 namespace mz7 {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "codegen/frame.h"  // getloc, built into its caller
 #include "harness.h"
 
 using mz7::Compiler;
