@@ -161,8 +161,11 @@ class Compiler {
   int endst();
 
   // input/scanner
-  // The character at the cursor, 0 at the end of the line.
-  int cur_ch() const { return sc.lptr < LINESIZE - 1 ? sc.line[sc.lptr] : 0; }
+  // The character at the cursor, 0 at the end of the line. Read without
+  // a test of the position: the cursor moves only over characters that are
+  // not 0, so it never passes the line's terminator, at the latest the
+  // guard at the buffer's end, which stays 0.
+  int cur_ch() const { return sc.line[sc.lptr]; }
   int next_ch();
   int get_ch() {
     int c = cur_ch();

@@ -451,6 +451,7 @@ void Compiler::predefine(const std::string& name, const std::string& value) {
   put(sc.back, m, 0);
   dg.in_keep = false;
   std::swap(sc.line, sc.back);
+  sc.line[LINESIZE - 1] = 0;
   sc.lptr = 0;
   addmac();
   kill();
