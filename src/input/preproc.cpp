@@ -238,21 +238,16 @@ inline int plain_copy(const unsigned char* text, unsigned char* to, bool watch) 
 
 // Called before a new line replaces the one in sc.line: when that one had
 // text, its raw form (in sc.back) is kept as the previous line, by changing
-// places with the buffer of the one kept before, with the place just past
-// its last character (a word cut short goes on to its end).
+// places with the buffer of the one kept before, with the position of its
+// last character and where it came from.
 inline void Compiler::keep_previous_line() {
   if (!(sc.line[0] > ' ' || (sc.line[0] == ' ' && sc.line[1] > ' '))) return;
   int end = sc.kept_length >= 0 ? sc.kept_length
                                 : static_cast<int>(strnlen(reinterpret_cast<const char*>(sc.line), LINESIZE - 1));
   while (end > 0 && sc.line[end - 1] == ' ') end--;
-  bool second_piece = dg.split && end - 1 >= dg.split_out;
   dg.prev_last = static_cast<int16_t>(end - 1);
-  dg.prev_from_raw = second_piece ? dg.split_raw : 0;
-  dg.prev_from_out = second_piece ? dg.split_out : 0;
+  dg.prev_origin = dg.origin;
   std::swap(sc.back, dg.prev_raw);
-  dg.prev_lineno = dg.last_lineno;
-  dg.prev_depth = dg.depth;
-  dg.prev_piece_col = dg.piece_col;
   if (dg.prev_open != sc.cur_open) {
     strcpy(dg.prev_file, sc.cur_file);
     dg.prev_open = sc.cur_open;
@@ -275,8 +270,8 @@ void Compiler::preprocess() {
     sc.cur_open = sc.raw_open;
   }
   sc.cur_lineno = sc.raw_lineno;
-  dg.depth = sc.incdepth;
-  dg.split = false;
+  dg.origin.depth = sc.incdepth;
+  dg.origin.split = false;
   dg.serial++;
   dg.in_keep = true;
   // The white space before the line's text, already measured, is kept
@@ -299,8 +294,8 @@ void Compiler::preprocess() {
   put(sc.back, m, 0);
   if (m == LINEMAX) errrpt("LINE TOO LONG");
   dg.in_keep = false;
-  dg.last_lineno = sc.raw_lineno;
-  dg.piece_col = sc.raw_piece_col;
+  dg.origin.lineno = sc.raw_lineno;
+  dg.origin.piece_col = sc.raw_piece_col;
   std::swap(sc.line, sc.back);
   sc.line[LINESIZE - 1] = 0;
   sc.lptr = 0;
@@ -334,8 +329,8 @@ void Compiler::preprocess() {
       case SLASH:
         comment_skip();
         // What follows comes from the line the comment ended on.
-        dg.split_out = static_cast<int16_t>(m);
-        dg.split_raw = sc.lptr;
+        dg.origin.split_out = static_cast<int16_t>(m);
+        dg.origin.split_raw = sc.lptr;
         break;
       default:
         return m;
