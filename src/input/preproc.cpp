@@ -213,20 +213,28 @@ constexpr PlainTable plain_table(bool watch) {
 }
 constexpr std::array<PlainTable, 2> PLAIN = {plain_table(false), plain_table(true)};
 
+// The state after the look at the four bytes at p, from state.
+inline unsigned plain_look_at(const uint16_t* next, unsigned state, const unsigned char* p) {
+  return next[state + (pair_at(p) << PAIR_BITS) + pair_at(p + 2)];
+}
+
 // The length of text up to its terminator when the rewriting leaves it as
-// it is, otherwise -1. The four bytes of each look are copied to `to` as
-// they are read, so that a plain text is kept once it is recognised; what
-// is written for a text that is not plain is to be written over. The looks
-// read and write up to three bytes past the terminator: the line buffers
-// have room past their guard.
-static_assert(STEP - 1 <= LINESLACK);
+// it is, otherwise -1. The bytes are copied to `to` as they are read, two
+// looks' worth at a time, so that a plain text is kept once it is
+// recognised; what is written for a text that is not plain is to be
+// written over. The copies read and write up to seven bytes past the
+// terminator: the line buffers have room past their guard.
+static_assert(2 * STEP - 1 <= LINESLACK);
 inline int plain_copy(const unsigned char* text, unsigned char* to, bool watch) {
   const uint16_t* next = PLAIN[watch].data();
   unsigned state = AFTER_TOKEN * GROUPS;
   int n = 0;  // where the look starts, in the text and in its copy
   for (;;) {
-    memcpy(to + n, text + n, STEP);
-    state = next[state + (pair_at(text + n) << PAIR_BITS) + pair_at(text + n + 2)];
+    memcpy(to + n, text + n, 2 * STEP);
+    state = plain_look_at(next, state, text + n);
+    if (state >= FINISHED) break;
+    n += STEP;
+    state = plain_look_at(next, state, text + n);
     if (state >= FINISHED) break;
     n += STEP;
   }
@@ -280,7 +288,7 @@ void Compiler::preprocess() {
   if (sc.text_at > 0) sc.back[m++] = ' ';
   sc.line[LINESIZE - 1] = 0;  // the guard ends the text
   // A plain text is copied as it is looked at. The blank is written only
-  // when the text starts further on, so the copy's last look starts at the
+  // when the text starts further on, so the last copy starts at the
   // guard's place at the latest, and ends within the kept line's slack.
   int plain = plain_copy(sc.line + sc.text_at, sc.back + m, dg.watch_words);
   if (plain >= 0) {
