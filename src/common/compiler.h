@@ -235,15 +235,15 @@ class Compiler {
   // returns its key in the local index, formed while the name is copied.
   // Inline: nearly every operand is a name.
   LocalIndex::Key name_at(char* sname) {
-    // The name is read straight off the line rather than through the cursor.
+    // The name is read straight off the line rather than through the
+    // cursor; like the cursor, it ends at the line's terminator at the
+    // latest (0 is no character of a name).
     const unsigned char* p = sc.line + sc.lptr;
-    int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
     dg.name_pos = sc.lptr;
     dg.name_serial = dg.serial;
-    int kept = limit < NAMEMAX ? limit : NAMEMAX;
     unsigned h = 0;
     int n = 0;
-    for (; n < kept; ++n) {
+    for (; n < NAMEMAX; ++n) {
       unsigned char c = p[n];  // once: a store to sname might be a store to the line
       if (!chars::is(c, chars::NAME)) break;
       sname[n] = static_cast<char>(c);
@@ -256,7 +256,7 @@ class Compiler {
     static_assert(8 - 1 <= LINESLACK);
     uint64_t word;
     memcpy(&word, p, sizeof word);
-    while (n < limit && chars::is(p[n], chars::NAME)) n++;
+    while (chars::is(p[n], chars::NAME)) n++;
     sc.lptr = static_cast<int16_t>(sc.lptr + n);
     return LocalIndex::key_of(length, h, LocalIndex::first_bytes(word, length));
   }
