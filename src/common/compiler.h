@@ -602,6 +602,7 @@ class Compiler {
   std::string output_clash() const;
   void comment_skip();
   int keep_line(int kept = 0, int longest = RAWMAX);
+  int keep_rewritten(int m, int plain);
   void keep_literal(unsigned char* out, int& m);
   void pad(int n);
   void keep_labels(int16_t from);

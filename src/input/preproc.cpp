@@ -291,6 +291,30 @@ void Compiler::preprocess() {
   // when the text starts further on, so the last copy starts at the
   // guard's place at the latest, and ends within the kept line's slack.
   int plain = plain_copy(sc.line + sc.text_at, sc.back + m, dg.watch_words);
+  // Mostly the text is plain and short enough that its terminator leaves
+  // room after it (the terminator put at LINEMAX - 1 makes the line too
+  // long), and then only its end is written.
+  int length;
+  if (plain >= 0 && m + plain < LINEMAX - 1) {
+    length = m + plain;
+    sc.back[length] = 0;
+  } else {
+    length = keep_rewritten(m, plain);
+  }
+  dg.in_keep = false;
+  dg.origin.lineno = sc.raw_lineno;
+  dg.origin.piece_col = sc.raw_piece_col;
+  std::swap(sc.line, sc.back);
+  sc.line[LINESIZE - 1] = 0;
+  sc.lptr = 0;
+  sc.kept_length = static_cast<int16_t>(length);
+}
+
+// The rest of preprocess for a line that the rewriting changes, or that
+// fills the line being kept: m characters are kept already, and plain is
+// the length of the plain text copied after them, or -1. Returns the
+// length of the line kept.
+int Compiler::keep_rewritten(int m, int plain) {
   if (plain >= 0) {
     m += plain;
     sc.lptr = static_cast<int16_t>(sc.text_at + plain);
@@ -301,13 +325,7 @@ void Compiler::preprocess() {
   int length = m;
   put(sc.back, m, 0);
   if (m == LINEMAX) errrpt("LINE TOO LONG");
-  dg.in_keep = false;
-  dg.origin.lineno = sc.raw_lineno;
-  dg.origin.piece_col = sc.raw_piece_col;
-  std::swap(sc.line, sc.back);
-  sc.line[LINESIZE - 1] = 0;
-  sc.lptr = 0;
-  sc.kept_length = static_cast<int16_t>(length);
+  return length;
 }
 
 // Writes the rest of the line into the second buffer as the parsers see
