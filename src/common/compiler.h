@@ -161,8 +161,11 @@ class Compiler {
   int endst();
 
   // input/scanner
-  // The character at the cursor, 0 at the end of the line.
-  int cur_ch() const { return sc.lptr < LINESIZE - 1 ? sc.line[sc.lptr] : 0; }
+  // The character at the cursor, 0 at the end of the line. Read without
+  // a test of the position: the cursor moves only over characters that are
+  // not 0, so it never passes the line's terminator, at the latest the
+  // guard at the buffer's end, which stays 0.
+  int cur_ch() const { return sc.line[sc.lptr]; }
   int next_ch();
   int get_ch() {
     int c = cur_ch();
@@ -232,14 +235,14 @@ class Compiler {
   // returns its key in the local index, formed from the bytes it copies.
   // Inline: nearly every operand is a name.
   LocalIndex::Key name_at(char* sname) {
-    // The name is read straight off the line rather than through the cursor.
+    // The name is read straight off the line rather than through the
+    // cursor; like the cursor, it ends at the line's terminator at the
+    // latest (0 is no character of a name).
     const unsigned char* p = sc.line + sc.lptr;
-    int limit = LINESIZE - 1 - sc.lptr;  // where cur_ch() would give 0
     dg.name_pos = sc.lptr;
     dg.name_serial = dg.serial;
-    int kept = limit < NAMEMAX ? limit : NAMEMAX;
     int n = 0;
-    for (; n < kept; ++n) {
+    for (; n < NAMEMAX; ++n) {
       unsigned char c = p[n];  // once: a store to sname might be a store to the line
       if (!chars::is(c, chars::NAME)) break;
       sname[n] = static_cast<char>(c);
@@ -251,7 +254,7 @@ class Compiler {
     static_assert(8 - 1 <= LINESLACK);
     uint64_t word;
     memcpy(&word, p, sizeof word);
-    while (n < limit && chars::is(p[n], chars::NAME)) n++;
+    while (chars::is(p[n], chars::NAME)) n++;
     sc.lptr = static_cast<int16_t>(sc.lptr + n);
     return LocalIndex::key_of(length, LocalIndex::first_bytes(word, length));
   }
@@ -598,6 +601,7 @@ class Compiler {
   std::string output_clash() const;
   void comment_skip();
   int keep_line(int kept = 0, int longest = RAWMAX);
+  int keep_rewritten(int m, int plain);
   void keep_literal(unsigned char* out, int& m);
   void pad(int n);
   void keep_labels(int16_t from);

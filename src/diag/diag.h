@@ -74,33 +74,37 @@ struct PlaceMark {
   Site sites[NUNITS];  // the include chain, the first `depth` of them
 };
 
-struct DiagState {
-  // When a comment ran over several raw lines, the first one (the rest of
-  // the preprocessed line comes from the last one, kept in sc.back) and
-  // where the last one's part begins, in the preprocessed line and in it.
-  unsigned char first_raw[LINESIZE] = {};
+// Where the text of a preprocessed line came from, beside its file: one
+// block, so that it is kept for the previous line in one copy.
+struct LineOrigin {
+  // When a comment ran over several raw lines, split is set and the rest
+  // of the preprocessed line from split_out on comes from the last one, in
+  // which it begins at split_raw.
   bool split = false;
   int16_t split_out = 0;
   int16_t split_raw = 0;
-  int16_t last_lineno = 0;   // line number of the raw line in sc.back
-  int16_t depth = 0;         // include depth of the line being compiled
+  int16_t lineno = 0;        // line number of the raw line the line ends on
+  int16_t depth = 0;         // include depth
   int piece_col = 0;         // columns before its raw line (the rest of a longer one)
-  int prev_piece_col = 0;
+};
+
+struct DiagState {
+  // The line being compiled: where it came from, and the first raw line
+  // when a comment ran over several (the last one is kept in sc.back).
+  LineOrigin origin;
+  unsigned char first_raw[LINESIZE] = {};
   bool in_keep = false;      // sc.line holds a raw line being preprocessed
 
   // The last line with text before the one being compiled: its raw text
-  // (a buffer that changes places with sc.back), where its text ends in it
-  // and where it came from.
-  // Where its text ends is worked out only when a diagnostic asks for it
-  // (Compiler::prev_end): from the last character of the preprocessed line
-  // and the point the search in the raw line may start from.
+  // (a buffer that changes places with sc.back), where it came from and
+  // the position of its last character in its preprocessed form.
+  // Where its text ends in the raw text is worked out only when a
+  // diagnostic asks for it (Compiler::prev_end).
   unsigned char prev_buf[LINESIZE + LINESLACK] = {};  // as sc.bufs
   unsigned char* prev_raw = prev_buf;
   bool have_prev = false;
-  int16_t prev_last = 0;     // position of its last character, preprocessed
-  int16_t prev_from_raw = 0, prev_from_out = 0;
-  int16_t prev_lineno = 0;
-  int16_t prev_depth = 0;
+  int16_t prev_last = 0;
+  LineOrigin prev_origin;
   int32_t prev_open = -1;
   char prev_file[FNAMESIZE] = {};
 

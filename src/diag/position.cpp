@@ -90,12 +90,13 @@ Place Compiler::make_place(const char* file, int line, const unsigned char* raw,
 Place Compiler::place_at(int pos) const {
   if (sc.pmode == 1 || dg.in_keep || sc.cmode != 1)
     return make_place(sc.raw_file, sc.raw_lineno, sc.line, pos, sc.incdepth, sc.raw_piece_col);
-  if (dg.split && pos >= dg.split_out)
-    return make_place(sc.cur_file, dg.last_lineno, sc.back,
-                      diag::raw_offset(sc.back, dg.split_raw, dg.split_out, pos), dg.depth, dg.piece_col);
-  if (dg.split) return make_place(sc.cur_file, sc.cur_lineno, dg.first_raw, diag::raw_offset(dg.first_raw, 0, 0, pos), dg.depth);
-  return make_place(sc.cur_file, sc.cur_lineno, sc.back, diag::raw_offset(sc.back, 0, 0, pos), dg.depth,
-                    dg.piece_col);
+  const LineOrigin& o = dg.origin;
+  if (o.split && pos >= o.split_out)
+    return make_place(sc.cur_file, o.lineno, sc.back,
+                      diag::raw_offset(sc.back, o.split_raw, o.split_out, pos), o.depth, o.piece_col);
+  if (o.split) return make_place(sc.cur_file, sc.cur_lineno, dg.first_raw, diag::raw_offset(dg.first_raw, 0, 0, pos), o.depth);
+  return make_place(sc.cur_file, sc.cur_lineno, sc.back, diag::raw_offset(sc.back, 0, 0, pos), o.depth,
+                    o.piece_col);
 }
 
 // The position of the character before the cursor: the last one taken,
@@ -125,17 +126,18 @@ void Compiler::mark_at(int pos, PlaceMark& m) const {
   m.target = static_cast<int16_t>(pos);
   m.from_raw = m.from_out = 0;
   m.direct = false;
+  const LineOrigin& o = dg.origin;
   if (sc.pmode == 1 || dg.in_keep || sc.cmode != 1) {
     take(sc.raw_file, sc.raw_lineno, sc.line, sc.incdepth, sc.raw_piece_col);
     m.direct = true;
-  } else if (dg.split && pos >= dg.split_out) {
-    take(sc.cur_file, dg.last_lineno, sc.back, dg.depth, dg.piece_col);
-    m.from_raw = dg.split_raw;
-    m.from_out = dg.split_out;
-  } else if (dg.split) {
-    take(sc.cur_file, sc.cur_lineno, dg.first_raw, dg.depth, 0);
+  } else if (o.split && pos >= o.split_out) {
+    take(sc.cur_file, o.lineno, sc.back, o.depth, o.piece_col);
+    m.from_raw = o.split_raw;
+    m.from_out = o.split_out;
+  } else if (o.split) {
+    take(sc.cur_file, sc.cur_lineno, dg.first_raw, o.depth, 0);
   } else {
-    take(sc.cur_file, sc.cur_lineno, sc.back, dg.depth, dg.piece_col);
+    take(sc.cur_file, sc.cur_lineno, sc.back, o.depth, o.piece_col);
   }
 }
 
@@ -156,13 +158,20 @@ Place Compiler::place_of_missing() const {
   for (int k = 0; k < sc.lptr && k < LINESIZE - 1; ++k)
     if (!white(sc.line[k])) line_untouched = false;
   if (!line_untouched || !dg.have_prev || sc.pmode == 1 || sc.cmode != 1) return place_here();
-  return make_place(dg.prev_file, dg.prev_lineno, dg.prev_raw, prev_end(), dg.prev_depth, dg.prev_piece_col);
+  const LineOrigin& o = dg.prev_origin;
+  return make_place(dg.prev_file, o.lineno, dg.prev_raw, prev_end(), o.depth, o.piece_col);
 }
 
-// The byte offset in the previous line's raw text just past its text.
+// The byte offset in the previous line's raw text just past its text. Its
+// last character is searched for from the start of the raw line, or from
+// where the last raw line's part begins when the character is in it.
 int Compiler::prev_end() const {
   const unsigned char* raw = dg.prev_raw;
-  int last = diag::raw_offset(raw, dg.prev_from_raw, dg.prev_from_out, dg.prev_last);
+  const LineOrigin& o = dg.prev_origin;
+  bool in_last_part = o.split && dg.prev_last >= o.split_out;
+  int from_raw = in_last_part ? o.split_raw : 0;
+  int from_out = in_last_part ? o.split_out : 0;
+  int last = diag::raw_offset(raw, from_raw, from_out, dg.prev_last);
   int stop = static_cast<int>(strnlen(reinterpret_cast<const char*>(raw), LINESIZE - 1));
   if (last < stop) last++;
   while (last < stop && alnum(raw[last]) && alnum(raw[last - 1])) last++;
@@ -172,9 +181,9 @@ int Compiler::prev_end() const {
 // A comment that goes on past the end of its line: the line it began on is
 // kept before the next is read over it.
 void Compiler::comment_spans_lines() {
-  if (dg.split) return;
+  if (dg.origin.split) return;
   memcpy(dg.first_raw, sc.line, LINESIZE);
-  dg.split = true;
+  dg.origin.split = true;
 }
 
 }  // namespace mz7

@@ -213,20 +213,28 @@ constexpr PlainTable plain_table(bool watch) {
 }
 constexpr std::array<PlainTable, 2> PLAIN = {plain_table(false), plain_table(true)};
 
+// The state after the look at the four bytes at p, from state.
+inline unsigned plain_look_at(const uint16_t* next, unsigned state, const unsigned char* p) {
+  return next[state + (pair_at(p) << PAIR_BITS) + pair_at(p + 2)];
+}
+
 // The length of text up to its terminator when the rewriting leaves it as
-// it is, otherwise -1. The four bytes of each look are copied to `to` as
-// they are read, so that a plain text is kept once it is recognised; what
-// is written for a text that is not plain is to be written over. The looks
-// read and write up to three bytes past the terminator: the line buffers
-// have room past their guard.
-static_assert(STEP - 1 <= LINESLACK);
+// it is, otherwise -1. The bytes are copied to `to` as they are read, two
+// looks' worth at a time, so that a plain text is kept once it is
+// recognised; what is written for a text that is not plain is to be
+// written over. The copies read and write up to seven bytes past the
+// terminator: the line buffers have room past their guard.
+static_assert(2 * STEP - 1 <= LINESLACK);
 inline int plain_copy(const unsigned char* text, unsigned char* to, bool watch) {
   const uint16_t* next = PLAIN[watch].data();
   unsigned state = AFTER_TOKEN * GROUPS;
   int n = 0;  // where the look starts, in the text and in its copy
   for (;;) {
-    memcpy(to + n, text + n, STEP);
-    state = next[state + (pair_at(text + n) << PAIR_BITS) + pair_at(text + n + 2)];
+    memcpy(to + n, text + n, 2 * STEP);
+    state = plain_look_at(next, state, text + n);
+    if (state >= FINISHED) break;
+    n += STEP;
+    state = plain_look_at(next, state, text + n);
     if (state >= FINISHED) break;
     n += STEP;
   }
@@ -238,21 +246,16 @@ inline int plain_copy(const unsigned char* text, unsigned char* to, bool watch) 
 
 // Called before a new line replaces the one in sc.line: when that one had
 // text, its raw form (in sc.back) is kept as the previous line, by changing
-// places with the buffer of the one kept before, with the place just past
-// its last character (a word cut short goes on to its end).
+// places with the buffer of the one kept before, with the position of its
+// last character and where it came from.
 inline void Compiler::keep_previous_line() {
   if (!(sc.line[0] > ' ' || (sc.line[0] == ' ' && sc.line[1] > ' '))) return;
   int end = sc.kept_length >= 0 ? sc.kept_length
                                 : static_cast<int>(strnlen(reinterpret_cast<const char*>(sc.line), LINESIZE - 1));
   while (end > 0 && sc.line[end - 1] == ' ') end--;
-  bool second_piece = dg.split && end - 1 >= dg.split_out;
   dg.prev_last = static_cast<int16_t>(end - 1);
-  dg.prev_from_raw = second_piece ? dg.split_raw : 0;
-  dg.prev_from_out = second_piece ? dg.split_out : 0;
+  dg.prev_origin = dg.origin;
   std::swap(sc.back, dg.prev_raw);
-  dg.prev_lineno = dg.last_lineno;
-  dg.prev_depth = dg.depth;
-  dg.prev_piece_col = dg.piece_col;
   if (dg.prev_open != sc.cur_open) {
     strcpy(dg.prev_file, sc.cur_file);
     dg.prev_open = sc.cur_open;
@@ -275,8 +278,8 @@ void Compiler::preprocess() {
     sc.cur_open = sc.raw_open;
   }
   sc.cur_lineno = sc.raw_lineno;
-  dg.depth = sc.incdepth;
-  dg.split = false;
+  dg.origin.depth = sc.incdepth;
+  dg.origin.split = false;
   dg.serial++;
   dg.in_keep = true;
   // The white space before the line's text, already measured, is kept
@@ -285,9 +288,33 @@ void Compiler::preprocess() {
   if (sc.text_at > 0) sc.back[m++] = ' ';
   sc.line[LINESIZE - 1] = 0;  // the guard ends the text
   // A plain text is copied as it is looked at. The blank is written only
-  // when the text starts further on, so the copy's last look starts at the
+  // when the text starts further on, so the last copy starts at the
   // guard's place at the latest, and ends within the kept line's slack.
   int plain = plain_copy(sc.line + sc.text_at, sc.back + m, dg.watch_words);
+  // Mostly the text is plain and short enough that its terminator leaves
+  // room after it (the terminator put at LINEMAX - 1 makes the line too
+  // long), and then only its end is written.
+  int length;
+  if (plain >= 0 && m + plain < LINEMAX - 1) {
+    length = m + plain;
+    sc.back[length] = 0;
+  } else {
+    length = keep_rewritten(m, plain);
+  }
+  dg.in_keep = false;
+  dg.origin.lineno = sc.raw_lineno;
+  dg.origin.piece_col = sc.raw_piece_col;
+  std::swap(sc.line, sc.back);
+  sc.line[LINESIZE - 1] = 0;
+  sc.lptr = 0;
+  sc.kept_length = static_cast<int16_t>(length);
+}
+
+// The rest of preprocess for a line that the rewriting changes, or that
+// fills the line being kept: m characters are kept already, and plain is
+// the length of the plain text copied after them, or -1. Returns the
+// length of the line kept.
+int Compiler::keep_rewritten(int m, int plain) {
   if (plain >= 0) {
     m += plain;
     sc.lptr = static_cast<int16_t>(sc.text_at + plain);
@@ -298,13 +325,7 @@ void Compiler::preprocess() {
   int length = m;
   put(sc.back, m, 0);
   if (m == LINEMAX) errrpt("LINE TOO LONG");
-  dg.in_keep = false;
-  dg.last_lineno = sc.raw_lineno;
-  dg.piece_col = sc.raw_piece_col;
-  std::swap(sc.line, sc.back);
-  sc.line[LINESIZE - 1] = 0;
-  sc.lptr = 0;
-  sc.kept_length = static_cast<int16_t>(length);
+  return length;
 }
 
 // Writes the rest of the line into the second buffer as the parsers see
@@ -334,8 +355,8 @@ void Compiler::preprocess() {
       case SLASH:
         comment_skip();
         // What follows comes from the line the comment ended on.
-        dg.split_out = static_cast<int16_t>(m);
-        dg.split_raw = sc.lptr;
+        dg.origin.split_out = static_cast<int16_t>(m);
+        dg.origin.split_raw = sc.lptr;
         break;
       default:
         return m;
@@ -451,6 +472,7 @@ void Compiler::predefine(const std::string& name, const std::string& value) {
   put(sc.back, m, 0);
   dg.in_keep = false;
   std::swap(sc.line, sc.back);
+  sc.line[LINESIZE - 1] = 0;
   sc.lptr = 0;
   addmac();
   kill();
