@@ -3,10 +3,15 @@
 // the stream's buffer holds whole without a call; a longer line, the
 // console and the end of a file go through the routines in mz7csb.cpp.
 #pragma once
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
 #include "common/compiler.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace mz7 {
 
@@ -44,34 +49,61 @@ inline int take_buffered(FILE* f, char* to, int max, bool* ended) {
 #endif
 }
 
+// Copies the 16 bytes at p to `to` and tells where the first line feed or
+// NUL among them is, or 16 when there is none. With SSE2 they are read
+// once, into a register that is both stored and compared.
+inline size_t copy16_to_line_end(char* to, const char* p) {
+#ifdef __SSE2__
+  __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), x);
+  __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(x, _mm_setzero_si128()), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
+  unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(ends));
+  return static_cast<size_t>(std::countr_zero(mask | 1u << 16));  // 16 when no bit is set
+#else
+  memcpy(to, p, 16);
+  size_t i = 0;
+  while (i < 16 && p[i] != '\n' && p[i] != 0) i++;
+  return i;
+#endif
+}
+
+// Where the first line feed or NUL of the first RAWMAX bytes at `from` is
+// (RAWMAX when there is none), copying the bytes up to it to `to`, a piece
+// of 16 at a time. Both have room for the RAWMAX + 1 bytes the pieces
+// cover; a stop at the last of them counts as none.
+inline size_t copy_to_line_end(char* to, const char* from) {
+  static_assert((RAWMAX + 1) % 16 == 0);
+  for (size_t k = 0; k < RAWMAX; k += 16)
+    if (size_t at = copy16_to_line_end(to + k, from + k); at < 16) return k + at < RAWMAX ? k + at : RAWMAX;
+  return RAWMAX;
+}
+
 // A whole line without a NUL byte at the front of the stream's buffer, in
-// one copy and one search: as much as a line may hold is copied, its end
-// marked with a NUL, and the search stops at the first line feed or NUL.
-// The line feed is replaced by the terminator. Returns the line's length
-// with its line feed, or 0 when the line is not there in that form
-// (longer, cut short by the buffer's end, holding a NUL), and then the
-// stream is left as it was. to has room for RAWMAX + 1.
+// one pass that copies it and finds its end: the search stops at the first
+// line feed or NUL. The line feed is replaced by the terminator. Returns
+// the line's length with its line feed, or 0 when the line is not there in
+// that form (longer, cut short by the buffer's end, holding a NUL), and
+// then the stream is left as it was. to has room for RAWMAX + 1.
 inline int take_whole_line(FILE* f, char* to) {
 #ifdef __GLIBC__
   const char* from = f->_IO_read_ptr;
   ptrdiff_t have = f->_IO_read_end - from;
   if (!from || have <= 0) return 0;
-  size_t n = RAWMAX;
-  // Mostly the buffer holds a line's room and more: a copy of a size known
-  // here is a few moves, where one of any size is a loop.
-  if (have >= RAWMAX) {
-    memcpy(to, from, RAWMAX);
+  size_t end;
+  // Mostly the buffer holds a line's room and more, and the line is read
+  // in pieces of 16; near the buffer's end it is copied and searched apart.
+  if (have > RAWMAX) {
+    end = copy_to_line_end(to, from);
   } else {
-    n = static_cast<size_t>(have);
+    size_t n = static_cast<size_t>(have);
     memcpy(to, from, n);
+    to[n] = 0;
+    end = static_cast<size_t>(strchrnul(to, '\n') - to);
   }
-  to[n] = 0;
-  const char* end = strchrnul(to, '\n');
-  if (*end != '\n') return 0;
-  size_t length = static_cast<size_t>(end - to) + 1;
-  to[length - 1] = 0;
-  f->_IO_read_ptr += length;
-  return static_cast<int>(length);
+  if (end >= RAWMAX || to[end] != '\n') return 0;
+  to[end] = 0;
+  f->_IO_read_ptr += end + 1;
+  return static_cast<int>(end + 1);
 #else
   (void)f, (void)to;
   return 0;

@@ -10,6 +10,10 @@
 
 #include "host/outblock.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace mz7::fields {
 
 // Whether any byte of x is a line feed (exact: a byte can only borrow
@@ -39,6 +43,22 @@ inline size_t first_nul(const unsigned char* p) {
     while (p[i]) i++;
     return i;
   }
+}
+
+// Copies the 16 characters at p to `to` and tells where the first NUL of
+// them is, or 16 when there is none. With SSE2 they are read once, into a
+// register that is both stored and compared with 0 byte by byte.
+inline size_t copy16_to_nul(char* to, const unsigned char* p) {
+#ifdef __SSE2__
+  __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), x);
+  unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())));
+  return static_cast<size_t>(std::countr_zero(zeros | 1u << 16));  // 16 when no bit is set
+#else
+  memcpy(to, p, 16);
+  size_t n = first_nul(p);
+  return n < 8 ? n : 8 + first_nul(p + 8);
+#endif
 }
 
 // A word of the text at p. Where a literal field is inlined, the compiler

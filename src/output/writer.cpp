@@ -162,26 +162,33 @@ void Compiler::outcom(const char* p) {
 
 
 // The source line as a comment line (the C text option), read from the
-// line buffer 8 bytes at a time: the buffer has room for that past the
-// terminator wherever it is, so each word is copied whole and only the
-// one that holds the terminator looked into.
+// line buffer 16 bytes at a time and the last 8 alone: the buffer has room
+// for that past the terminator wherever it is, so each piece is copied
+// whole and only the one that holds the terminator looked into.
 void Compiler::outcom_line() {
   constexpr size_t BUFFER = LINESIZE + LINESLACK;
   const unsigned char* p = sc.line;
-  if (char* to = host.block.room(wr.output, BUFFER + 2)) {
-    to[0] = '*';
-    for (size_t n = 0; n + 8 <= BUFFER; n += 8) {
-      memcpy(to + 1 + n, p + n, 8);
-      if (size_t end = fields::first_nul(p + n); end < 8) {
-        to[1 + n + end] = '\n';
-        host.block.commit(n + end + 2);
-        wr.outcol = 1;
-        return;
-      }
-    }
-    // No terminator in the buffer: nothing was counted into the block.
+  char* to = host.block.room(wr.output, BUFFER + 2);
+  if (!to) {
+    outcom(reinterpret_cast<const char*>(p));
+    return;
   }
-  outcom(reinterpret_cast<const char*>(p));
+  to[0] = '*';
+  // Ends the line at the terminator found `end` bytes into the piece at n.
+  auto finish = [&](size_t n, size_t end) {
+    to[1 + n + end] = '\n';
+    host.block.commit(n + end + 2);
+    wr.outcol = 1;
+  };
+  size_t n = 0;
+  for (; n + 16 <= BUFFER; n += 16) {
+    if (size_t end = fields::copy16_to_nul(to + 1 + n, p + n); end < 16) return finish(n, end);
+  }
+  // The 8 bytes after the pieces are in the buffer and hold its guard, a 0
+  // that stays: the line ends there at the latest.
+  static_assert(BUFFER % 16 >= 8 && LINESIZE <= BUFFER / 16 * 16 + 8);
+  memcpy(to + 1 + n, p + n, 8);
+  finish(n, fields::first_nul(p + n));
 }
 
 // Numbers are formed in a small buffer and written as one run.

@@ -277,7 +277,7 @@ TEST(WriterComments, StoredInOnePieceAsWrittenByteByByte) {
   }
 }
 
-// The source line as a comment line, read a word at a time: every length
+// The source line as a comment line, read a piece at a time: every length
 // the buffer holds, with text left past the terminator (which must not
 // show), stored in the block and written byte by byte alike.
 TEST(WriterComments, SourceLineOfEveryLength) {
