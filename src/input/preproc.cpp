@@ -104,20 +104,22 @@ template <bool CHECKED, typename LongWord>
 }
 
 // Most lines come out of the rewriting as they went in: single blanks
-// between their tokens, no word longer than what is kept of it, no
-// literal, comment, slash or other white space. Such a text is recognised
-// by a small automaton, one table look for every four bytes, and then
-// copied at once. Its states: after a token that is not a word (or at the
-// start), after a blank, and inside a word of 1 to NAMEMAX characters; then
-// the ends: the terminator met at one of the four bytes of a look, or a
-// text that the rewriting changes.
+// between their tokens, no word longer than what is kept of it, no comment,
+// slash or other white space, and literals closed on their line (they are
+// kept as they are). Such a text is recognised by a small automaton, one
+// table look for every four bytes, and then copied at once. Its states:
+// after a token that is not a word (or at the start), after a blank, inside
+// a character or a string literal, and inside a word of 1 to NAMEMAX
+// characters; then the ends: the terminator met at one of the four bytes of
+// a look, or a text that the rewriting changes.
 constexpr int STEP = 4;  // bytes a look
 enum PlainState : unsigned char {
-  AFTER_TOKEN, AFTER_BLANK, IN_WORD, LIVE_STATES = IN_WORD + NAMEMAX, ENDED = LIVE_STATES, CHANGED = ENDED + STEP
+  AFTER_TOKEN, AFTER_BLANK, IN_CHARS, IN_STRING, IN_WORD,
+  LIVE_STATES = IN_WORD + NAMEMAX, ENDED = LIVE_STATES, CHANGED = ENDED + STEP
 };
 
 // The bytes as the automaton tells them apart.
-enum PlainClass : unsigned char { P_END, P_OTHER, P_BLANK, P_WORD, P_CHANGES, PLAIN_CLASSES };
+enum PlainClass : unsigned char { P_END, P_OTHER, P_BLANK, P_WORD, P_CHANGES, P_APOSTROPHE, P_QUOTE, PLAIN_CLASSES };
 
 constexpr PlainClass plain_class(int c) {
   switch (KIND[c]) {
@@ -125,13 +127,23 @@ constexpr PlainClass plain_class(int c) {
     case OTHER: return P_OTHER;
     case BLANK: return c == ' ' ? P_BLANK : P_CHANGES;
     case WORD: return P_WORD;
+    case QUOTE: return c == '\'' ? P_APOSTROPHE : P_QUOTE;
     default: return P_CHANGES;
   }
+}
+
+// One byte's step inside a literal: every byte is kept up to its closing
+// quote; a literal that the line ends is closed by the rewriting.
+constexpr int literal_next(int s, PlainClass k) {
+  if (k == P_END) return CHANGED;
+  if ((s == IN_CHARS && k == P_APOSTROPHE) || (s == IN_STRING && k == P_QUOTE)) return AFTER_TOKEN;
+  return s;
 }
 
 // One byte's step. When watch is set a word of NAMEMAX characters already
 // needs the rewriting (which reports such words).
 constexpr int plain_next(int s, PlainClass k, bool watch) {
+  if (s == IN_CHARS || s == IN_STRING) return literal_next(s, k);
   switch (k) {
     case P_END: return ENDED;
     case P_OTHER: return AFTER_TOKEN;
@@ -141,6 +153,8 @@ constexpr int plain_next(int s, PlainClass k, bool watch) {
       int longest = watch ? NAMEMAX - 1 : NAMEMAX;
       return length <= longest ? IN_WORD + length - 1 : CHANGED;
     }
+    case P_APOSTROPHE: return IN_CHARS;
+    case P_QUOTE: return IN_STRING;
     default: return CHANGED;
   }
 }
@@ -151,7 +165,7 @@ constexpr int plain_next(int s, PlainClass k, bool watch) {
 // shifted over that of its second, so a look is two reads of the line,
 // two of PAIR, a shift and an add.
 constexpr int PAIRS = PLAIN_CLASSES * PLAIN_CLASSES;
-constexpr int PAIR_BITS = 5;
+constexpr int PAIR_BITS = 6;
 static_assert(PAIRS <= 1 << PAIR_BITS);
 constexpr int GROUPS = 1 << (2 * PAIR_BITS);
 static_assert(STEP == 4, "a look is two pairs of bytes");
