@@ -500,8 +500,8 @@ class Compiler {
     ADD, SUBTRACT, MULTIPLY,
   };
   struct BinaryCode {
-    const char* routine = nullptr;           // CALL, COMPARE
-    const char* unsigned_routine = nullptr;  // COMPARE
+    const fields::FixedLines* call = nullptr;           // CALL, COMPARE: the routine's call
+    const fields::FixedLines* unsigned_call = nullptr;  // COMPARE
     const char* jump = nullptr;              // TEST: skips the jump to the drop label
     const char* end = nullptr;               // TEST: the value when no operand decided
     const char* drop = nullptr;              // TEST: the value at the drop label

@@ -25,6 +25,25 @@ constexpr FixedLines AND_LINES{{"INV", "*R14", "*14"}, {"SZC", "*R14+, R8", "*14
 constexpr FixedLines SUBTRACT_LINES{{"S", "*R14+, R8", "*14+, 8"}, {"NEG", "R8", "8"}};
 constexpr FixedLines HALVE_LINE{{"SRA", "R8, 1", "8, 1"}};
 constexpr FixedLines MULTIPLY_LINES{{"MPY", "*R14+, R8", "*14+, 8"}, {"MOV", "R9, R8", "9, 8"}};
+// The calls of the run-time routines, as dcall writes them: whole lines
+// of literal fields, each written with one copy.
+consteval FixedLines routine_call(const char* operand) {
+  return FixedLines{{"BL", operand, operand, "*   Direct Call To Subroutine"}};
+}
+constexpr FixedLines CALL_EQ = routine_call("@C$EQ");
+constexpr FixedLines CALL_NE = routine_call("@C$NE");
+constexpr FixedLines CALL_LE = routine_call("@C$LE");
+constexpr FixedLines CALL_GE = routine_call("@C$GE");
+constexpr FixedLines CALL_LT = routine_call("@C$LT");
+constexpr FixedLines CALL_GT = routine_call("@C$GT");
+constexpr FixedLines CALL_ULE = routine_call("@C$ULE");
+constexpr FixedLines CALL_UGE = routine_call("@C$UGE");
+constexpr FixedLines CALL_ULT = routine_call("@C$ULT");
+constexpr FixedLines CALL_UGT = routine_call("@C$UGT");
+constexpr FixedLines CALL_ASR = routine_call("@C$ASR");
+constexpr FixedLines CALL_ASL = routine_call("@C$ASL");
+constexpr FixedLines CALL_DIV = routine_call("@C$DIV");
+constexpr FixedLines CALL_REM = routine_call("@C$REM");
 
 // Loosest first. A level's right operand holds only tighter operators,
 // except after "*": a term there, so that a * b / c is a * (b / c); after
@@ -34,20 +53,20 @@ constexpr Op AND_OP = {"&&", Level::AND, Level::BIT_OR, How::TEST, {.jump = "JNE
 constexpr Op BIT_OR_OP = {"|", Level::BIT_OR, Level::BIT_XOR, How::LINES, {.lines = &OR_LINES}};
 constexpr Op BIT_XOR_OP = {"^", Level::BIT_XOR, Level::BIT_AND, How::LINES, {.lines = &XOR_LINES}};
 constexpr Op BIT_AND_OP = {"&", Level::BIT_AND, Level::EQUALITY, How::LINES, {.lines = &AND_LINES}};
-constexpr Op EQ_OP = {"==", Level::EQUALITY, Level::RELATION, How::CALL, {.routine = "EQ"}};
-constexpr Op NE_OP = {"!=", Level::EQUALITY, Level::RELATION, How::CALL, {.routine = "NE"}};
+constexpr Op EQ_OP = {"==", Level::EQUALITY, Level::RELATION, How::CALL, {.call = &CALL_EQ}};
+constexpr Op NE_OP = {"!=", Level::EQUALITY, Level::RELATION, How::CALL, {.call = &CALL_NE}};
 // Comparisons involving a pointer are unsigned.
-constexpr Op LE_OP = {"<=", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "LE", .unsigned_routine = "ULE"}};
-constexpr Op GE_OP = {">=", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "GE", .unsigned_routine = "UGE"}};
-constexpr Op LT_OP = {"<", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "LT", .unsigned_routine = "ULT"}};
-constexpr Op GT_OP = {">", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "GT", .unsigned_routine = "UGT"}};
-constexpr Op ASR_OP = {">>", Level::SHIFT, Level::ADDITIVE, How::CALL, {.routine = "ASR"}};
-constexpr Op ASL_OP = {"<<", Level::SHIFT, Level::ADDITIVE, How::CALL, {.routine = "ASL"}};
+constexpr Op LE_OP = {"<=", Level::RELATION, Level::SHIFT, How::COMPARE, {.call = &CALL_LE, .unsigned_call = &CALL_ULE}};
+constexpr Op GE_OP = {">=", Level::RELATION, Level::SHIFT, How::COMPARE, {.call = &CALL_GE, .unsigned_call = &CALL_UGE}};
+constexpr Op LT_OP = {"<", Level::RELATION, Level::SHIFT, How::COMPARE, {.call = &CALL_LT, .unsigned_call = &CALL_ULT}};
+constexpr Op GT_OP = {">", Level::RELATION, Level::SHIFT, How::COMPARE, {.call = &CALL_GT, .unsigned_call = &CALL_UGT}};
+constexpr Op ASR_OP = {">>", Level::SHIFT, Level::ADDITIVE, How::CALL, {.call = &CALL_ASR}};
+constexpr Op ASL_OP = {"<<", Level::SHIFT, Level::ADDITIVE, How::CALL, {.call = &CALL_ASL}};
 constexpr Op ADD_OP = {"+", Level::ADDITIVE, Level::TERM, How::ADD, {}};
 constexpr Op SUB_OP = {"-", Level::ADDITIVE, Level::TERM, How::SUBTRACT, {}};
 constexpr Op MUL_OP = {"*", Level::TERM, Level::TERM, How::MULTIPLY, {}};
-constexpr Op DIV_OP = {"/", Level::TERM, Level::UNARY, How::CALL, {.routine = "DIV"}};
-constexpr Op REM_OP = {"%", Level::TERM, Level::UNARY, How::CALL, {.routine = "REM"}};
+constexpr Op DIV_OP = {"/", Level::TERM, Level::UNARY, How::CALL, {.call = &CALL_DIV}};
+constexpr Op REM_OP = {"%", Level::TERM, Level::UNARY, How::CALL, {.call = &CALL_REM}};
 
 // The characters that begin a binary operator. Most operands are followed
 // by none (but by ";", ")" or ","): one look here tells that.
@@ -181,11 +200,13 @@ void Compiler::combine(const BinaryOp& op, Lval& lval, Lval& lval2) {
       return;
     case Combine::CALL:
       pop();
-      dcall(code.routine);
+      put_lines(*code.call);
+      gen.needst = 0;
       return;
     case Combine::COMPARE:
       pop();
-      dcall(ptrchk(lval, lval2) ? code.unsigned_routine : code.routine);
+      put_lines(ptrchk(lval, lval2) ? *code.unsigned_call : *code.call);
+      gen.needst = 0;
       return;
     case Combine::ADD:  // an int pointer on the left scales the right operand
       if (isword(lval)) doublereg();
