@@ -31,6 +31,10 @@ constexpr FixedLines PUSH_CALL{{"BL", "R15", "15", "*   Stack Push"}};
 constexpr FixedLines RETURN{{"B", "*R13", "*13", "*   Return From Subroutine"}};
 constexpr FixedLines CALL_RUNTIME = FixedLines::start({"BL", "@C$", "@C$"});
 constexpr FixedLines JUMP = FixedLines::start({"B", "@", "@"});
+// A jump that a conditional one skips when R8 is zero (JEQ) or when it is
+// not (JNE).
+constexpr FixedLines SKIP_IF_ZERO = FixedLines::start({"JEQ", "$ + 6", "$ + 6"}, {"B", "@", "@"});
+constexpr FixedLines SKIP_IF_NONZERO = FixedLines::start({"JNE", "$ + 6", "$ + 6"}, {"B", "@", "@"});
 constexpr FixedLines STACK_UP_2{{"INCT", "R14", "14"}};
 constexpr FixedLines STACK_DOWN_2{{"DECT", "R14", "14"}};
 constexpr FixedLines STACK_MOVE = FixedLines::start({"AI", "R14, ", "14, "});
@@ -185,36 +189,48 @@ void Compiler::dcall(const char* sname) {
   newline();
 }
 
-// The label completes the line, with the comment (laid out as any
-// instruction's comment) and the label again under the comment option; at
-// column 1 the line is formed in the block at once, by a path for each
-// comment setting as in dcall.
-void Compiler::jump(int16_t label) {
+// The label completes the jump's line (after the lines of start before
+// it), with the comment (laid out as any instruction's comment) and the
+// label again under the comment option; at column 1 the lines are formed
+// in the block at once, by a path for each comment setting as in dcall.
+// Built into its callers here, where start is a constant.
+namespace {
+[[gnu::always_inline]] inline void jump_after(Compiler& c, const FixedLines& start, int16_t label) {
   constexpr std::string_view text = fields::Comment("*   Jump To ").text;
   auto in_block = [&](auto atext) {
-    int form = FixedLines::form(opt.rtext == 1, atext);
+    int form = FixedLines::form(c.opt.rtext == 1, atext);
     size_t more = atext ? 8 + 40 + text.size() + 8 + 1 : 8 + 1;
-    size_t copy = atext ? JUMP.copy_comments : JUMP.copy_plain;
-    auto line = fields::start_line(host.block, wr.output, wr.outcol, JUMP, form, more, copy);
+    size_t copy = atext ? start.copy_comments : start.copy_plain;
+    auto line = fields::start_line(c.host.block, c.wr.output, c.wr.outcol, start, form, more, copy);
     if (!line) return false;
-    size_t len = wr.labels.store(line.to + line.n, label);
+    size_t len = c.wr.labels.store(line.to + line.n, label);
     line.n += len;
     if (atext) {
       line.n += fields::store_comment(line.to + line.n, line.col + static_cast<int>(len), text);
-      line.n += wr.labels.store(line.to + line.n, label);
+      line.n += c.wr.labels.store(line.to + line.n, label);
     }
-    line.finish(host.block, wr.outcol);
+    line.finish(c.host.block, c.wr.outcol);
     return true;
   };
-  bool atext = opt.atext == 1;
+  bool atext = c.opt.atext == 1;
   if (atext ? in_block(std::true_type{}) : in_block(std::false_type{})) return;
-  put_lines(JUMP);
-  printlabel(label);
+  c.put_lines(start);
+  c.printlabel(label);
   if (atext) {
-    comment_field(text);
-    printlabel(label);
+    c.comment_field(text);
+    c.printlabel(label);
   }
-  newline();
+  c.newline();
+}
+}  // namespace
+
+void Compiler::jump(int16_t label) { jump_after(*this, JUMP, label); }
+
+// The jump to label after the test of R8 that skips it: when R8 is zero
+// (if_zero) or when it is not.
+void Compiler::skipped_jump(bool if_zero, int16_t label) {
+  if (if_zero) jump_after(*this, SKIP_IF_ZERO, label);
+  else jump_after(*this, SKIP_IF_NONZERO, label);
 }
 
 int16_t Compiler::modstk(int16_t newsp) {

@@ -331,6 +331,7 @@ class Compiler {
   void ret();
   void dcall(const char* sname);
   void jump(int16_t label);
+  void skipped_jump(bool if_zero, int16_t label);
   int16_t modstk(int16_t newsp);
   void doublereg();
   void add();
@@ -502,7 +503,7 @@ class Compiler {
   struct BinaryCode {
     const fields::FixedLines* call = nullptr;           // CALL, COMPARE: the routine's call
     const fields::FixedLines* unsigned_call = nullptr;  // COMPARE
-    const char* jump = nullptr;              // TEST: skips the jump to the drop label
+    bool skip_if_zero = false;               // TEST: R8 zero skips the jump to the drop label, else nonzero
     const char* end = nullptr;               // TEST: the value when no operand decided
     const char* drop = nullptr;              // TEST: the value at the drop label
     const fields::FixedLines* lines = nullptr;  // LINES
@@ -521,7 +522,7 @@ class Compiler {
   int right_operand(const BinaryOp& op, Lval& lval2);
   void combine(const BinaryOp& op, Lval& lval, Lval& lval2);
   int logical_chain(const BinaryOp& op, Lval& lval, int k);
-  void droptst(int k, const char* opcode, int16_t label, Lval& lval);
+  void droptst(int k, bool skip_if_zero, int16_t label, Lval& lval);
   void grouping_trap(char op);
   void pointer_scale_trap(const Lval& lval, const Lval& lval2, int at, int32_t line);
   int heir10(Lval& lval);

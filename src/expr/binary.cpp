@@ -48,8 +48,8 @@ constexpr FixedLines CALL_REM = routine_call("@C$REM");
 // Loosest first. A level's right operand holds only tighter operators,
 // except after "*": a term there, so that a * b / c is a * (b / c); after
 // "/" and "%" a unary expression.
-constexpr Op OR_OP = {"||", Level::OR, Level::AND, How::TEST, {.jump = "JEQ", .end = "S 8,8", .drop = "MOV 15,8"}};
-constexpr Op AND_OP = {"&&", Level::AND, Level::BIT_OR, How::TEST, {.jump = "JNE", .end = "MOV 15,8", .drop = "S 8, 8"}};
+constexpr Op OR_OP = {"||", Level::OR, Level::AND, How::TEST, {.skip_if_zero = true, .end = "S 8,8", .drop = "MOV 15,8"}};
+constexpr Op AND_OP = {"&&", Level::AND, Level::BIT_OR, How::TEST, {.skip_if_zero = false, .end = "MOV 15,8", .drop = "S 8, 8"}};
 constexpr Op BIT_OR_OP = {"|", Level::BIT_OR, Level::BIT_XOR, How::LINES, {.lines = &OR_LINES}};
 constexpr Op BIT_XOR_OP = {"^", Level::BIT_XOR, Level::BIT_AND, How::LINES, {.lines = &XOR_LINES}};
 constexpr Op BIT_AND_OP = {"&", Level::BIT_AND, Level::EQUALITY, How::LINES, {.lines = &AND_LINES}};
@@ -239,13 +239,13 @@ int Compiler::logical_chain(const BinaryOp& op, Lval& lval, int k) {
   int16_t droplab = getlabel();
   for (;;) {
     ex.logical_pending = false;  // an operand of the chain is a condition
-    droptst(k, op.code.jump, droplab, lval);
+    droptst(k, op.code.skip_if_zero, droplab, lval);
     k = binary(lval, op.right);
     if (binary_op() != &op) break;
     take(static_cast<int>(op.text.size()));
   }
   ex.logical_pending = false;
-  droptst(k, op.code.jump, droplab, lval);
+  droptst(k, op.code.skip_if_zero, droplab, lval);
   ol(op.code.end);
   instr("JMP", "$ + 4");
   newline();
@@ -283,15 +283,13 @@ void Compiler::pointer_scale_trap(const Lval& lval, const Lval& lval2, int at, i
           "write 'pointer + integer'");
 }
 
-void Compiler::droptst(int k, const char* opcode, int16_t label, Lval& lval) {
+void Compiler::droptst(int k, bool skip_if_zero, int16_t label, Lval& lval) {
   if (k) rvalue(lval);
   if (gen.needst == 1) {
     instr_rx("ABS", "R8", "8");
     newline();
   }
-  instr(opcode, "$ + 6");
-  newline();
-  jump(label);
+  skipped_jump(skip_if_zero, label);
 }
 
 }  // namespace mz7
