@@ -40,6 +40,8 @@ constexpr FixedLines STACK_DOWN_2{{"DECT", "R14", "14"}};
 constexpr FixedLines STACK_MOVE = FixedLines::start({"AI", "R14, ", "14, "});
 constexpr FixedLines DOUBLE{{"A", "R8, R8", "8, 8", "*   Left-Shift (Double) Primary Register"}};
 constexpr FixedLines ADD{{"A", "*R14+, R8", "*14+, 8", "*   Add Top-of-Stack to Primary Register"}};
+constexpr FixedLines DOUBLE_ADD{{"A", "R8, R8", "8, 8", "*   Left-Shift (Double) Primary Register"},
+                                {"A", "*R14+, R8", "*14+, 8", "*   Add Top-of-Stack to Primary Register"}};
 constexpr FixedLines CLEAR{{"S", "8, 8", "8, 8", "*   Clear Primary Register"}};
 
 }  // namespace
@@ -252,6 +254,12 @@ void Compiler::doublereg() {
 
 void Compiler::add() {
   put_lines(ADD);
+  gen.needst = 0;
+}
+
+// doublereg and add, which an index into ints needs: both lines at once.
+void Compiler::double_add() {
+  put_lines(DOUBLE_ADD);
   gen.needst = 0;
 }
 

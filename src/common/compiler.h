@@ -335,6 +335,7 @@ class Compiler {
   int16_t modstk(int16_t newsp);
   void doublereg();
   void add();
+  void double_add();
   void clrp();
   // Register operands with or without R. Views, so that the lengths of
   // the literal texts are known where they are written.

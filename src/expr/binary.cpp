@@ -209,9 +209,9 @@ void Compiler::combine(const BinaryOp& op, Lval& lval, Lval& lval2) {
       gen.needst = 0;
       return;
     case Combine::ADD:  // an int pointer on the left scales the right operand
-      if (isword(lval)) doublereg();
       pop();
-      add();
+      if (isword(lval)) double_add();
+      else add();
       return;
     case Combine::SUBTRACT:  // two int pointers: the difference in ints
       if (isword(lval) && !isword(lval2)) doublereg();

@@ -306,9 +306,9 @@ int Compiler::subscript(Lval& lval, int16_t my_ptr) {
     pop();
     add();
   }
-  if (sym[TYPE] == CINT || id == PTRAR1 || id == PTRAR2) doublereg();
   pop();
-  add();
+  if (sym[TYPE] == CINT || id == PTRAR1 || id == PTRAR2) double_add();
+  else add();
   if (id == PTRAR1 || id == PTRAR2) {
     lval.fetch = CINT;
     setl2(lval, sym);
