@@ -28,6 +28,14 @@ constexpr FixedLines STORE_GLOBAL_BYTE = FixedLines::start({"MOVB", "*R10, @", "
 constexpr FixedLines PUSH_IN_LINE{{"DECT", "R14", "14", "*   Stack Push (Part 1)"},
                                   {"MOV", "R8, *R14", "8, *14", "*   Stack Push (Part 2)"}};
 constexpr FixedLines PUSH_CALL{{"BL", "R15", "15", "*   Stack Push"}};
+// A fetch through R8 and the push of the value, as indirect and push
+// write them (a byte and the push in line are four lines, written apart).
+constexpr FixedLines FETCH_WORD_PUSH_IN_LINE{{"MOV", "*R8, R8", "*8, 8"},
+                                             {"DECT", "R14", "14", "*   Stack Push (Part 1)"},
+                                             {"MOV", "R8, *R14", "8, *14", "*   Stack Push (Part 2)"}};
+constexpr FixedLines FETCH_WORD_PUSH_CALL{{"MOV", "*R8, R8", "*8, 8"}, {"BL", "R15", "15", "*   Stack Push"}};
+constexpr FixedLines FETCH_BYTE_PUSH_CALL{
+    {"MOVB", "*R8, R8", "*8, 8"}, {"SRL", "R8, R8", "8, 8"}, {"BL", "R15", "15", "*   Stack Push"}};
 constexpr FixedLines RETURN{{"B", "*R13", "*13", "*   Return From Subroutine"}};
 constexpr FixedLines CALL_RUNTIME = FixedLines::start({"BL", "@C$", "@C$"});
 constexpr FixedLines JUMP = FixedLines::start({"B", "@", "@"});
@@ -153,6 +161,23 @@ void Compiler::push() {
     put_lines(PUSH_IN_LINE);
   } else {
     put_lines(PUSH_CALL);
+  }
+  gen.stkp = static_cast<int16_t>(gen.stkp - 2);
+}
+
+// indirect, then push: the lines at once.
+void Compiler::indirect_push(int typeobj) {
+  if (opt.pushin == 1) {
+    if (typeobj == 1) {
+      indirect(typeobj);
+      push();
+      return;
+    }
+    put_lines(FETCH_WORD_PUSH_IN_LINE);
+  } else if (typeobj == 1) {
+    put_lines(FETCH_BYTE_PUSH_CALL);
+  } else {
+    put_lines(FETCH_WORD_PUSH_CALL);
   }
   gen.stkp = static_cast<int16_t>(gen.stkp - 2);
 }

@@ -325,6 +325,7 @@ class Compiler {
   void immed();
   void immed_value(int16_t value);
   void push();
+  void indirect_push(int typeobj);
   // The pushed word is taken off the stack by the instruction that uses
   // it: only the compile-time level moves. Inline, as it is so small.
   void pop() { gen.stkp = static_cast<int16_t>(gen.stkp + 2); }

@@ -161,7 +161,11 @@ int Compiler::heir1(Lval& lval) {
 // descriptor serves every right operand of the chain: after an error a
 // field that no construct set still holds what the previous operand left.
 int Compiler::chain(const BinaryOp& first, Lval& lval, int k) {
-  if (k) rvalue(lval);
+  // A left operand fetched through R8 is fetched with its push, whose lines
+  // then go at once, unless a report might come between the two.
+  bool grouping = first.how == Combine::CALL && first.level == Level::TERM;
+  bool fetch_with_push = k && lval.fetch && !ex.logical_pending && !(grouping && ex.mul_right);
+  if (k && !fetch_with_push) rvalue(lval);
   Lval lval2;
   const BinaryOp* op = &first;
   do {
@@ -170,7 +174,9 @@ int Compiler::chain(const BinaryOp& first, Lval& lval, int k) {
     take(static_cast<int>(op->text.size()));
     if (op->how == Combine::CALL && op->level == Level::TERM) grouping_trap(op->text[0]);
     logical_value_used();  // the left operand
-    push();
+    if (fetch_with_push) indirect_push(lval.fetch);
+    else push();
+    fetch_with_push = false;
     if (right_operand(*op, lval2)) rvalue(lval2);
     logical_value_used();
     if (op->how == Combine::ADD) pointer_scale_trap(lval, lval2, at, line);
