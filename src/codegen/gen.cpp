@@ -28,14 +28,28 @@ constexpr FixedLines STORE_GLOBAL_BYTE = FixedLines::start({"MOVB", "*R10, @", "
 constexpr FixedLines PUSH_IN_LINE{{"DECT", "R14", "14", "*   Stack Push (Part 1)"},
                                   {"MOV", "R8, *R14", "8, *14", "*   Stack Push (Part 2)"}};
 constexpr FixedLines PUSH_CALL{{"BL", "R15", "15", "*   Stack Push"}};
+// A fetch through R8 and the push of the value, as indirect and push
+// write them (a byte and the push in line are four lines, written apart).
+constexpr FixedLines FETCH_WORD_PUSH_IN_LINE{{"MOV", "*R8, R8", "*8, 8"},
+                                             {"DECT", "R14", "14", "*   Stack Push (Part 1)"},
+                                             {"MOV", "R8, *R14", "8, *14", "*   Stack Push (Part 2)"}};
+constexpr FixedLines FETCH_WORD_PUSH_CALL{{"MOV", "*R8, R8", "*8, 8"}, {"BL", "R15", "15", "*   Stack Push"}};
+constexpr FixedLines FETCH_BYTE_PUSH_CALL{
+    {"MOVB", "*R8, R8", "*8, 8"}, {"SRL", "R8, R8", "8, 8"}, {"BL", "R15", "15", "*   Stack Push"}};
 constexpr FixedLines RETURN{{"B", "*R13", "*13", "*   Return From Subroutine"}};
 constexpr FixedLines CALL_RUNTIME = FixedLines::start({"BL", "@C$", "@C$"});
 constexpr FixedLines JUMP = FixedLines::start({"B", "@", "@"});
+// A jump that a conditional one skips when R8 is zero (JEQ) or when it is
+// not (JNE).
+constexpr FixedLines SKIP_IF_ZERO = FixedLines::start({"JEQ", "$ + 6", "$ + 6"}, {"B", "@", "@"});
+constexpr FixedLines SKIP_IF_NONZERO = FixedLines::start({"JNE", "$ + 6", "$ + 6"}, {"B", "@", "@"});
 constexpr FixedLines STACK_UP_2{{"INCT", "R14", "14"}};
 constexpr FixedLines STACK_DOWN_2{{"DECT", "R14", "14"}};
 constexpr FixedLines STACK_MOVE = FixedLines::start({"AI", "R14, ", "14, "});
 constexpr FixedLines DOUBLE{{"A", "R8, R8", "8, 8", "*   Left-Shift (Double) Primary Register"}};
 constexpr FixedLines ADD{{"A", "*R14+, R8", "*14+, 8", "*   Add Top-of-Stack to Primary Register"}};
+constexpr FixedLines DOUBLE_ADD{{"A", "R8, R8", "8, 8", "*   Left-Shift (Double) Primary Register"},
+                                {"A", "*R14+, R8", "*14+, 8", "*   Add Top-of-Stack to Primary Register"}};
 constexpr FixedLines CLEAR{{"S", "8, 8", "8, 8", "*   Clear Primary Register"}};
 
 }  // namespace
@@ -151,6 +165,23 @@ void Compiler::push() {
   gen.stkp = static_cast<int16_t>(gen.stkp - 2);
 }
 
+// indirect, then push: the lines at once.
+void Compiler::indirect_push(int typeobj) {
+  if (opt.pushin == 1) {
+    if (typeobj == 1) {
+      indirect(typeobj);
+      push();
+      return;
+    }
+    put_lines(FETCH_WORD_PUSH_IN_LINE);
+  } else if (typeobj == 1) {
+    put_lines(FETCH_BYTE_PUSH_CALL);
+  } else {
+    put_lines(FETCH_WORD_PUSH_CALL);
+  }
+  gen.stkp = static_cast<int16_t>(gen.stkp - 2);
+}
+
 void Compiler::ret() {
   put_lines(RETURN);
 }
@@ -185,36 +216,48 @@ void Compiler::dcall(const char* sname) {
   newline();
 }
 
-// The label completes the line, with the comment (laid out as any
-// instruction's comment) and the label again under the comment option; at
-// column 1 the line is formed in the block at once, by a path for each
-// comment setting as in dcall.
-void Compiler::jump(int16_t label) {
+// The label completes the jump's line (after the lines of start before
+// it), with the comment (laid out as any instruction's comment) and the
+// label again under the comment option; at column 1 the lines are formed
+// in the block at once, by a path for each comment setting as in dcall.
+// Built into its callers here, where start is a constant.
+namespace {
+[[gnu::always_inline]] inline void jump_after(Compiler& c, const FixedLines& start, int16_t label) {
   constexpr std::string_view text = fields::Comment("*   Jump To ").text;
   auto in_block = [&](auto atext) {
-    int form = FixedLines::form(opt.rtext == 1, atext);
+    int form = FixedLines::form(c.opt.rtext == 1, atext);
     size_t more = atext ? 8 + 40 + text.size() + 8 + 1 : 8 + 1;
-    size_t copy = atext ? JUMP.copy_comments : JUMP.copy_plain;
-    auto line = fields::start_line(host.block, wr.output, wr.outcol, JUMP, form, more, copy);
+    size_t copy = atext ? start.copy_comments : start.copy_plain;
+    auto line = fields::start_line(c.host.block, c.wr.output, c.wr.outcol, start, form, more, copy);
     if (!line) return false;
-    size_t len = wr.labels.store(line.to + line.n, label);
+    size_t len = c.wr.labels.store(line.to + line.n, label);
     line.n += len;
     if (atext) {
       line.n += fields::store_comment(line.to + line.n, line.col + static_cast<int>(len), text);
-      line.n += wr.labels.store(line.to + line.n, label);
+      line.n += c.wr.labels.store(line.to + line.n, label);
     }
-    line.finish(host.block, wr.outcol);
+    line.finish(c.host.block, c.wr.outcol);
     return true;
   };
-  bool atext = opt.atext == 1;
+  bool atext = c.opt.atext == 1;
   if (atext ? in_block(std::true_type{}) : in_block(std::false_type{})) return;
-  put_lines(JUMP);
-  printlabel(label);
+  c.put_lines(start);
+  c.printlabel(label);
   if (atext) {
-    comment_field(text);
-    printlabel(label);
+    c.comment_field(text);
+    c.printlabel(label);
   }
-  newline();
+  c.newline();
+}
+}  // namespace
+
+void Compiler::jump(int16_t label) { jump_after(*this, JUMP, label); }
+
+// The jump to label after the test of R8 that skips it: when R8 is zero
+// (if_zero) or when it is not.
+void Compiler::skipped_jump(bool if_zero, int16_t label) {
+  if (if_zero) jump_after(*this, SKIP_IF_ZERO, label);
+  else jump_after(*this, SKIP_IF_NONZERO, label);
 }
 
 int16_t Compiler::modstk(int16_t newsp) {
@@ -236,6 +279,12 @@ void Compiler::doublereg() {
 
 void Compiler::add() {
   put_lines(ADD);
+  gen.needst = 0;
+}
+
+// doublereg and add, which an index into ints needs: both lines at once.
+void Compiler::double_add() {
+  put_lines(DOUBLE_ADD);
   gen.needst = 0;
 }
 

@@ -328,15 +328,18 @@ class Compiler {
   void immed();
   void immed_value(int16_t value);
   void push();
+  void indirect_push(int typeobj);
   // The pushed word is taken off the stack by the instruction that uses
   // it: only the compile-time level moves. Inline, as it is so small.
   void pop() { gen.stkp = static_cast<int16_t>(gen.stkp + 2); }
   void ret();
   void dcall(const char* sname);
   void jump(int16_t label);
+  void skipped_jump(bool if_zero, int16_t label);
   int16_t modstk(int16_t newsp);
   void doublereg();
   void add();
+  void double_add();
   void clrp();
   // Register operands with or without R. Views, so that the lengths of
   // the literal texts are known where they are written.
@@ -503,9 +506,9 @@ class Compiler {
     ADD, SUBTRACT, MULTIPLY,
   };
   struct BinaryCode {
-    const char* routine = nullptr;           // CALL, COMPARE
-    const char* unsigned_routine = nullptr;  // COMPARE
-    const char* jump = nullptr;              // TEST: skips the jump to the drop label
+    const fields::FixedLines* call = nullptr;           // CALL, COMPARE: the routine's call
+    const fields::FixedLines* unsigned_call = nullptr;  // COMPARE
+    bool skip_if_zero = false;               // TEST: R8 zero skips the jump to the drop label, else nonzero
     const char* end = nullptr;               // TEST: the value when no operand decided
     const char* drop = nullptr;              // TEST: the value at the drop label
     const fields::FixedLines* lines = nullptr;  // LINES
@@ -524,7 +527,7 @@ class Compiler {
   int right_operand(const BinaryOp& op, Lval& lval2);
   void combine(const BinaryOp& op, Lval& lval, Lval& lval2);
   int logical_chain(const BinaryOp& op, Lval& lval, int k);
-  void droptst(int k, const char* opcode, int16_t label, Lval& lval);
+  void droptst(int k, bool skip_if_zero, int16_t label, Lval& lval);
   void grouping_trap(char op);
   void pointer_scale_trap(const Lval& lval, const Lval& lval2, int at, int32_t line);
   int heir10(Lval& lval);

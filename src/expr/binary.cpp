@@ -25,29 +25,48 @@ constexpr FixedLines AND_LINES{{"INV", "*R14", "*14"}, {"SZC", "*R14+, R8", "*14
 constexpr FixedLines SUBTRACT_LINES{{"S", "*R14+, R8", "*14+, 8"}, {"NEG", "R8", "8"}};
 constexpr FixedLines HALVE_LINE{{"SRA", "R8, 1", "8, 1"}};
 constexpr FixedLines MULTIPLY_LINES{{"MPY", "*R14+, R8", "*14+, 8"}, {"MOV", "R9, R8", "9, 8"}};
+// The calls of the run-time routines, as dcall writes them: whole lines
+// of literal fields, each written with one copy.
+consteval FixedLines routine_call(const char* operand) {
+  return FixedLines{{"BL", operand, operand, "*   Direct Call To Subroutine"}};
+}
+constexpr FixedLines CALL_EQ = routine_call("@C$EQ");
+constexpr FixedLines CALL_NE = routine_call("@C$NE");
+constexpr FixedLines CALL_LE = routine_call("@C$LE");
+constexpr FixedLines CALL_GE = routine_call("@C$GE");
+constexpr FixedLines CALL_LT = routine_call("@C$LT");
+constexpr FixedLines CALL_GT = routine_call("@C$GT");
+constexpr FixedLines CALL_ULE = routine_call("@C$ULE");
+constexpr FixedLines CALL_UGE = routine_call("@C$UGE");
+constexpr FixedLines CALL_ULT = routine_call("@C$ULT");
+constexpr FixedLines CALL_UGT = routine_call("@C$UGT");
+constexpr FixedLines CALL_ASR = routine_call("@C$ASR");
+constexpr FixedLines CALL_ASL = routine_call("@C$ASL");
+constexpr FixedLines CALL_DIV = routine_call("@C$DIV");
+constexpr FixedLines CALL_REM = routine_call("@C$REM");
 
 // Loosest first. A level's right operand holds only tighter operators,
 // except after "*": a term there, so that a * b / c is a * (b / c); after
 // "/" and "%" a unary expression.
-constexpr Op OR_OP = {"||", Level::OR, Level::AND, How::TEST, {.jump = "JEQ", .end = "S 8,8", .drop = "MOV 15,8"}};
-constexpr Op AND_OP = {"&&", Level::AND, Level::BIT_OR, How::TEST, {.jump = "JNE", .end = "MOV 15,8", .drop = "S 8, 8"}};
+constexpr Op OR_OP = {"||", Level::OR, Level::AND, How::TEST, {.skip_if_zero = true, .end = "S 8,8", .drop = "MOV 15,8"}};
+constexpr Op AND_OP = {"&&", Level::AND, Level::BIT_OR, How::TEST, {.skip_if_zero = false, .end = "MOV 15,8", .drop = "S 8, 8"}};
 constexpr Op BIT_OR_OP = {"|", Level::BIT_OR, Level::BIT_XOR, How::LINES, {.lines = &OR_LINES}};
 constexpr Op BIT_XOR_OP = {"^", Level::BIT_XOR, Level::BIT_AND, How::LINES, {.lines = &XOR_LINES}};
 constexpr Op BIT_AND_OP = {"&", Level::BIT_AND, Level::EQUALITY, How::LINES, {.lines = &AND_LINES}};
-constexpr Op EQ_OP = {"==", Level::EQUALITY, Level::RELATION, How::CALL, {.routine = "EQ"}};
-constexpr Op NE_OP = {"!=", Level::EQUALITY, Level::RELATION, How::CALL, {.routine = "NE"}};
+constexpr Op EQ_OP = {"==", Level::EQUALITY, Level::RELATION, How::CALL, {.call = &CALL_EQ}};
+constexpr Op NE_OP = {"!=", Level::EQUALITY, Level::RELATION, How::CALL, {.call = &CALL_NE}};
 // Comparisons involving a pointer are unsigned.
-constexpr Op LE_OP = {"<=", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "LE", .unsigned_routine = "ULE"}};
-constexpr Op GE_OP = {">=", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "GE", .unsigned_routine = "UGE"}};
-constexpr Op LT_OP = {"<", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "LT", .unsigned_routine = "ULT"}};
-constexpr Op GT_OP = {">", Level::RELATION, Level::SHIFT, How::COMPARE, {.routine = "GT", .unsigned_routine = "UGT"}};
-constexpr Op ASR_OP = {">>", Level::SHIFT, Level::ADDITIVE, How::CALL, {.routine = "ASR"}};
-constexpr Op ASL_OP = {"<<", Level::SHIFT, Level::ADDITIVE, How::CALL, {.routine = "ASL"}};
+constexpr Op LE_OP = {"<=", Level::RELATION, Level::SHIFT, How::COMPARE, {.call = &CALL_LE, .unsigned_call = &CALL_ULE}};
+constexpr Op GE_OP = {">=", Level::RELATION, Level::SHIFT, How::COMPARE, {.call = &CALL_GE, .unsigned_call = &CALL_UGE}};
+constexpr Op LT_OP = {"<", Level::RELATION, Level::SHIFT, How::COMPARE, {.call = &CALL_LT, .unsigned_call = &CALL_ULT}};
+constexpr Op GT_OP = {">", Level::RELATION, Level::SHIFT, How::COMPARE, {.call = &CALL_GT, .unsigned_call = &CALL_UGT}};
+constexpr Op ASR_OP = {">>", Level::SHIFT, Level::ADDITIVE, How::CALL, {.call = &CALL_ASR}};
+constexpr Op ASL_OP = {"<<", Level::SHIFT, Level::ADDITIVE, How::CALL, {.call = &CALL_ASL}};
 constexpr Op ADD_OP = {"+", Level::ADDITIVE, Level::TERM, How::ADD, {}};
 constexpr Op SUB_OP = {"-", Level::ADDITIVE, Level::TERM, How::SUBTRACT, {}};
 constexpr Op MUL_OP = {"*", Level::TERM, Level::TERM, How::MULTIPLY, {}};
-constexpr Op DIV_OP = {"/", Level::TERM, Level::UNARY, How::CALL, {.routine = "DIV"}};
-constexpr Op REM_OP = {"%", Level::TERM, Level::UNARY, How::CALL, {.routine = "REM"}};
+constexpr Op DIV_OP = {"/", Level::TERM, Level::UNARY, How::CALL, {.call = &CALL_DIV}};
+constexpr Op REM_OP = {"%", Level::TERM, Level::UNARY, How::CALL, {.call = &CALL_REM}};
 
 // The characters that begin a binary operator. Most operands are followed
 // by none (but by ";", ")" or ","): one look here tells that.
@@ -142,7 +161,11 @@ int Compiler::heir1(Lval& lval) {
 // descriptor serves every right operand of the chain: after an error a
 // field that no construct set still holds what the previous operand left.
 int Compiler::chain(const BinaryOp& first, Lval& lval, int k) {
-  if (k) rvalue(lval);
+  // A left operand fetched through R8 is fetched with its push, whose lines
+  // then go at once, unless a report might come between the two.
+  bool grouping = first.how == Combine::CALL && first.level == Level::TERM;
+  bool fetch_with_push = k && lval.fetch && !ex.logical_pending && !(grouping && ex.mul_right);
+  if (k && !fetch_with_push) rvalue(lval);
   Lval lval2;
   const BinaryOp* op = &first;
   do {
@@ -151,7 +174,9 @@ int Compiler::chain(const BinaryOp& first, Lval& lval, int k) {
     take(static_cast<int>(op->text.size()));
     if (op->how == Combine::CALL && op->level == Level::TERM) grouping_trap(op->text[0]);
     logical_value_used();  // the left operand
-    push();
+    if (fetch_with_push) indirect_push(lval.fetch);
+    else push();
+    fetch_with_push = false;
     if (right_operand(*op, lval2)) rvalue(lval2);
     logical_value_used();
     if (op->how == Combine::ADD) pointer_scale_trap(lval, lval2, at, line);
@@ -181,16 +206,18 @@ void Compiler::combine(const BinaryOp& op, Lval& lval, Lval& lval2) {
       return;
     case Combine::CALL:
       pop();
-      dcall(code.routine);
+      put_lines(*code.call);
+      gen.needst = 0;
       return;
     case Combine::COMPARE:
       pop();
-      dcall(ptrchk(lval, lval2) ? code.unsigned_routine : code.routine);
+      put_lines(ptrchk(lval, lval2) ? *code.unsigned_call : *code.call);
+      gen.needst = 0;
       return;
     case Combine::ADD:  // an int pointer on the left scales the right operand
-      if (isword(lval)) doublereg();
       pop();
-      add();
+      if (isword(lval)) double_add();
+      else add();
       return;
     case Combine::SUBTRACT:  // two int pointers: the difference in ints
       if (isword(lval) && !isword(lval2)) doublereg();
@@ -218,13 +245,13 @@ int Compiler::logical_chain(const BinaryOp& op, Lval& lval, int k) {
   int16_t droplab = getlabel();
   for (;;) {
     ex.logical_pending = false;  // an operand of the chain is a condition
-    droptst(k, op.code.jump, droplab, lval);
+    droptst(k, op.code.skip_if_zero, droplab, lval);
     k = binary(lval, op.right);
     if (binary_op() != &op) break;
     take(static_cast<int>(op.text.size()));
   }
   ex.logical_pending = false;
-  droptst(k, op.code.jump, droplab, lval);
+  droptst(k, op.code.skip_if_zero, droplab, lval);
   ol(op.code.end);
   instr("JMP", "$ + 4");
   newline();
@@ -262,15 +289,13 @@ void Compiler::pointer_scale_trap(const Lval& lval, const Lval& lval2, int at, i
           "write 'pointer + integer'");
 }
 
-void Compiler::droptst(int k, const char* opcode, int16_t label, Lval& lval) {
+void Compiler::droptst(int k, bool skip_if_zero, int16_t label, Lval& lval) {
   if (k) rvalue(lval);
   if (gen.needst == 1) {
     instr_rx("ABS", "R8", "8");
     newline();
   }
-  instr(opcode, "$ + 6");
-  newline();
-  jump(label);
+  skipped_jump(skip_if_zero, label);
 }
 
 }  // namespace mz7

@@ -25,11 +25,16 @@ constexpr FixedLines WORD_UP{{"INC", "*R8", "*8"}};
 constexpr FixedLines WORD_DOWN_2{{"DECT", "*R8", "*8"}};
 constexpr FixedLines WORD_UP_2{{"INCT", "*R8", "*8"}};
 // The old value of a postfix step, kept in R9 around the step, and put
-// back in R8 after it.
+// back in R8 after it: of a byte around the step's own lines, of a word
+// with the step, all three lines at once (by [up][by two]).
 constexpr FixedLines KEEP_BYTE{{"MOVB", "*R8, R9", "*8, 9"}};
-constexpr FixedLines KEEP_WORD{{"MOV", "*R8, R9", "*8, 9"}};
 constexpr FixedLines KEPT_BYTE{{"MOV", "R9, R8", "9, 8"}, {"SRL", "R8, R8", "8, 8"}};
-constexpr FixedLines KEPT_WORD{{"MOV", "R9, R8", "9, 8"}};
+constexpr FixedLines POSTFIX_WORD_DOWN{{"MOV", "*R8, R9", "*8, 9"}, {"DEC", "*R8", "*8"}, {"MOV", "R9, R8", "9, 8"}};
+constexpr FixedLines POSTFIX_WORD_UP{{"MOV", "*R8, R9", "*8, 9"}, {"INC", "*R8", "*8"}, {"MOV", "R9, R8", "9, 8"}};
+constexpr FixedLines POSTFIX_WORD_DOWN_2{{"MOV", "*R8, R9", "*8, 9"}, {"DECT", "*R8", "*8"}, {"MOV", "R9, R8", "9, 8"}};
+constexpr FixedLines POSTFIX_WORD_UP_2{{"MOV", "*R8, R9", "*8, 9"}, {"INCT", "*R8", "*8"}, {"MOV", "R9, R8", "9, 8"}};
+constexpr const FixedLines* POSTFIX_WORD[2][2] = {{&POSTFIX_WORD_DOWN, &POSTFIX_WORD_DOWN_2},
+                                                  {&POSTFIX_WORD_UP, &POSTFIX_WORD_UP_2}};
 // The call of a function by its name, which completes the DATA line.
 constexpr FixedLines CALL_BY_NAME =
     FixedLines::start({"BL", "*R12", "*12", "*   Call A Function"}, {"DATA", "", ""});
@@ -306,9 +311,9 @@ int Compiler::subscript(Lval& lval, int16_t my_ptr) {
     pop();
     add();
   }
-  if (sym[TYPE] == CINT || id == PTRAR1 || id == PTRAR2) doublereg();
   pop();
-  add();
+  if (sym[TYPE] == CINT || id == PTRAR1 || id == PTRAR2) double_add();
+  else add();
   if (id == PTRAR1 || id == PTRAR2) {
     lval.fetch = CINT;
     setl2(lval, sym);
@@ -385,9 +390,7 @@ void Compiler::step2(Lval& lval, int up) {
     updn(lval, up);
     put_lines(KEPT_BYTE);
   } else {
-    put_lines(KEEP_WORD);
-    updn(lval, up);
-    put_lines(KEPT_WORD);
+    put_lines(*POSTFIX_WORD[up ? 1 : 0][isword(lval)]);
   }
   gen.needst = 0;
 }

@@ -176,9 +176,7 @@ void Compiler::briff(int16_t label) {
     instr_rx("ABS", "R8", "8");
     newline();
   }
-  instr("JNE", "$ + 6");
-  newline();
-  jump(label);
+  skipped_jump(false, label);  // JNE: a true condition skips the jump
 }
 
 // return: "return" [expression-list]
