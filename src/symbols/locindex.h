@@ -32,9 +32,9 @@ class LocalIndex {
     int n = 0;
     while (n <= NAMEMAX && chars::is(static_cast<unsigned char>(name[n]), chars::NAME)) ++n;
     if (n > NAMEMAX || name[n] != 0) return key_of(0, 0);
-    unsigned char bytes[8] = {};
-    memcpy(bytes, name, static_cast<size_t>(n));
-    return key_of(n, std::bit_cast<uint64_t>(bytes));
+    uint64_t word = 0;
+    memcpy(&word, name, static_cast<size_t>(n));
+    return key_of(n, word);
   }
   // word: the n bytes of the name, then zeros.
   static Key key_of(int n, uint64_t word) { return Key{n, word_hash(word, SIZE_BITS), word, FIRST_BYTES[n + 1]}; }
@@ -81,9 +81,9 @@ class LocalIndex {
   static constexpr std::array<uint64_t, 9> FIRST_BYTES = [] {
     std::array<uint64_t, 9> masks{};
     for (int k = 0; k <= 8; ++k) {
-      std::array<unsigned char, 8> bytes{};
-      for (int i = 0; i < k; ++i) bytes[i] = 0xFF;
-      masks[k] = std::bit_cast<uint64_t>(bytes);
+      // The first k bytes in memory, whichever end of the word they are.
+      for (int i = 0; i < k; ++i)
+        masks[k] |= uint64_t{0xFF} << (std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i);
     }
     return masks;
   }();
