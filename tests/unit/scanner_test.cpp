@@ -260,6 +260,22 @@ TEST(ScannerLines, LinesAcrossTheStreamsRefillsReadAsAtOnce) {
     EXPECT_EQ(raw_lines(text, buffer), whole) << buffer << " bytes of buffer";
 }
 
+// A line that the stream's buffer holds whole is copied and searched in
+// pieces of 16 bytes: a line feed or a NUL at any place of a line's room,
+// on either side of a piece's edge, must end the line where the byte by
+// byte reading (a stream buffer of one byte) ends it.
+TEST(ScannerLines, EveryLengthEndsWhereByteByByteReadingEndsIt) {
+  using namespace std::string_literals;
+  for (size_t len = 0; len <= mz7::RAWMAX + 2; ++len) {
+    std::string body;
+    for (size_t i = 0; i < len; ++i) body += static_cast<char>('a' + i % 26);
+    for (const std::string& end : {"\n"s, "\0tail\n"s}) {
+      std::string text = "x\n" + body + end + "next\n";
+      EXPECT_EQ(raw_lines(text, 0), raw_lines(text, 1)) << len << (end[0] ? " with a line feed" : " with a NUL");
+    }
+  }
+}
+
 TEST(ScannerLines, CTextEchoesRawLinesAsCommentsOnlyInCText) {
   Harness h;
   h.c.opt.ctext = 1;
