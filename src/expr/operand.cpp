@@ -35,6 +35,14 @@ constexpr FixedLines POSTFIX_WORD_DOWN_2{{"MOV", "*R8, R9", "*8, 9"}, {"DECT", "
 constexpr FixedLines POSTFIX_WORD_UP_2{{"MOV", "*R8, R9", "*8, 9"}, {"INCT", "*R8", "*8"}, {"MOV", "R9, R8", "9, 8"}};
 constexpr const FixedLines* POSTFIX_WORD[2][2] = {{&POSTFIX_WORD_DOWN, &POSTFIX_WORD_DOWN_2},
                                                   {&POSTFIX_WORD_UP, &POSTFIX_WORD_UP_2}};
+// A prefix step of a word whose address is in R8 and the fetch of the new
+// value, at once. By [up][by two].
+constexpr FixedLines PREFIX_WORD_DOWN{{"DEC", "*R8", "*8"}, {"MOV", "*R8, R8", "*8, 8"}};
+constexpr FixedLines PREFIX_WORD_UP{{"INC", "*R8", "*8"}, {"MOV", "*R8, R8", "*8, 8"}};
+constexpr FixedLines PREFIX_WORD_DOWN_2{{"DECT", "*R8", "*8"}, {"MOV", "*R8, R8", "*8, 8"}};
+constexpr FixedLines PREFIX_WORD_UP_2{{"INCT", "*R8", "*8"}, {"MOV", "*R8, R8", "*8, 8"}};
+constexpr const FixedLines* PREFIX_WORD[2][2] = {{&PREFIX_WORD_DOWN, &PREFIX_WORD_DOWN_2},
+                                                 {&PREFIX_WORD_UP, &PREFIX_WORD_UP_2}};
 // The call of a function by its name, which completes the DATA line.
 constexpr FixedLines CALL_BY_NAME =
     FixedLines::start({"BL", "*R12", "*12", "*   Call A Function"}, {"DATA", "", ""});
@@ -373,8 +381,12 @@ void Compiler::restore_call_address() {
 }
 
 void Compiler::step1(Lval& lval, int up) {
-  updn(lval, up);
-  rvalue(lval);
+  if (lval.fetch && lval.fetch != CCHAR) {
+    put_lines(*PREFIX_WORD[up ? 1 : 0][isword(lval)]);
+  } else {
+    updn(lval, up);
+    rvalue(lval);
+  }
   gen.needst = 0;
 }
 
