@@ -40,7 +40,8 @@ def corpus(lines, cores, slines):
     names = ["mz7", "tcc -c", "gcc -std=gnu89 -O0 -S", "cat", "mz7 -c -a -r -p",
              "similar: mz7", "similar: tcc -c", "similar: cat", "similar: mz7 -c -a -r -p"]
     keys = ["mz7", "tcc", "gcc", "cat", "mz7-all",
-            "similar-mz7", "similar-tcc", "similar-cat", "similar-mz7-all"]
+            "similar-mz7", "similar-tcc", "similar-cat", "similar-mz7-all",
+            "null-mz7", "null-mz7-all", "cp", "cp-all"]
     r = dict(zip(keys, runs))
     rss = {k: int(v) for k, v in (l.split() for l in open("rss.txt"))}
     ic = {k: int(v) for k, v in (l.split() for l in open("irefs-corpus.txt"))}
@@ -53,7 +54,7 @@ def corpus(lines, cores, slines):
               % (title, cores))
         print()
         rows = []
-        for key in [k for k in keys if k.startswith(prefix) and (prefix or "similar" not in k)]:
+        for key in [k for k in keys[:len(names)] if k.startswith(prefix) and (prefix or "similar" not in k)]:
             name = names[keys.index(key)].replace("similar: ", "")
             x = r[key]
             cat = rss[prefix + "cat"]
@@ -75,7 +76,25 @@ def corpus(lines, cores, slines):
         figures[prefix] = (round_ratio(mz7, r[prefix + "tcc"]),
                            round_ratio(mz7all, r[prefix + "tcc"]),
                            max(rss[prefix + "mz7"], rss[prefix + "mz7-all"]) / rss[prefix + "cat"])
+    output_file(r)
     return figures
+
+
+def output_file(r):
+    """What the output file costs: mz7 with it and without it (to /dev/null),
+    and cp writing a copy of it once, each against tcc."""
+    tcc = r["tcc"]
+    print("The output file (plain corpus): mz7's time with it and without it, and the "
+          "time of writing it once (cp replacing a copy), each over tcc's (median of the rounds):")
+    print()
+    rows = []
+    for what, key, null, copy in (("batch", "mz7", "null-mz7", "cp"),
+                                   ("-c -a -r -p", "mz7-all", "null-mz7-all", "cp-all")):
+        rows.append([what, "%.3f" % round_ratio(r[key], tcc), "%.3f" % round_ratio(r[null], tcc),
+                     "%.3f" % round_ratio(r[copy], tcc), "%.1f ms" % (r[null]["cpu_median"] * 1e3),
+                     "%.1f ms" % (r[key]["cpu_median"] * 1e3)])
+    table(["mz7", "to the file / tcc", "to /dev/null / tcc", "cp of the file / tcc",
+           "CPU time to /dev/null", "CPU time to the file"], rows)
 
 
 def per_line():

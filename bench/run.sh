@@ -107,6 +107,9 @@ echo "accepted by mz7 (no error), gcc -std=gnu89 -fsyntax-only and tcc"
 echo
 
 # ---- wall time -----------------------------------------------------------
+# Besides the compilers: mz7 writing to /dev/null (the compilation without
+# the output file) and cp replacing a copy of mz7's output (writing that
+# file once, as each run of mz7 replaces the file of the one before).
 hf() {  # JSON-FILE COMMAND...: median wall times, the commands taken in turn
   local json=$1; shift
   python3 "$here/timeit.py" --runs "$runs" --warmup 3 --json "$json" "$@"
@@ -116,7 +119,9 @@ hf wall.json "$mz7 -w corpus.c -o corpus.asm" "tcc -c corpus.c -o corpus.o" \
   "gcc -std=gnu89 -O0 -S -w corpus.c -o corpus.s" "cat corpus.c" \
   "$mz7 -w $all corpus.c -o corpus-all.asm" \
   "$mz7 -w similar.c -o similar.asm" "tcc -c similar.c -o similar.o" "cat similar.c" \
-  "$mz7 -w $all similar.c -o similar-all.asm"
+  "$mz7 -w $all similar.c -o similar-all.asm" \
+  "$mz7 -w corpus.c -o /dev/null" "$mz7 -w $all corpus.c -o /dev/null" \
+  "cp corpus.asm corpus-copy.asm" "cp corpus-all.asm corpus-all-copy.asm"
 
 # ---- peak memory ---------------------------------------------------------
 rss() {  # COMMAND...: median of five peaks, in kB
