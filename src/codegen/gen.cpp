@@ -79,10 +79,8 @@ void Compiler::ddata() {
   int form = FixedLines::form(opt.rtext == 1, false);
   if (auto line = fields::start_line(host.block, wr.output, wr.outcol, start, form, NAME_PIECE + 8 + 1,
                                       start.copy)) {
-    const char* symbol_form = digits::SYMBOL_FORM[wr.keep_underscore].data();
-    size_t k = 0;
-    for (char c; k < NAME_PIECE && (c = symbol_form[static_cast<unsigned char>(name[k])]) != 0; ++k)
-      line.to[line.n + k] = c;
+    size_t k = digits::store_symbol_form(line.to + line.n, name, NAME_PIECE,
+                                         digits::SYMBOL_FORM[wr.keep_underscore].data());
     // A longer name (or a rest that does not fit): nothing was counted
     // into the block.
     if (!name[k] && rest.size() <= 8) {
@@ -108,10 +106,8 @@ void Compiler::immed_address(const char* name) {
   int form = FixedLines::form(opt.rtext == 1, false);
   if (auto line = fields::start_line(host.block, wr.output, wr.outcol, LOAD_IMMEDIATE, form,
                                       NAME_PIECE + 40 + COMMENT.size() + 1, LOAD_IMMEDIATE.copy)) {
-    const char* symbol_form = digits::SYMBOL_FORM[wr.keep_underscore].data();
-    size_t k = 0;
-    for (char c; k < NAME_PIECE && (c = symbol_form[static_cast<unsigned char>(name[k])]) != 0; ++k)
-      line.to[line.n + k] = c;
+    size_t k = digits::store_symbol_form(line.to + line.n, name, NAME_PIECE,
+                                         digits::SYMBOL_FORM[wr.keep_underscore].data());
     // A longer name: nothing was counted into the block.
     if (!name[k]) {
       line.n += k;

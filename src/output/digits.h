@@ -66,4 +66,13 @@ inline constexpr std::array<std::array<char, 256>, 2> symbol_form() {
 }
 inline constexpr std::array<std::array<char, 256>, 2> SYMBOL_FORM = symbol_form();
 
+// Stores the name p in symbol form (`form`, one of the SYMBOL_FORM tables)
+// at `to`, up to its end or its first `max` characters, and returns how
+// many were stored.
+inline size_t store_symbol_form(char* to, const char* p, size_t max, const char* form) {
+  size_t n = 0;
+  for (char c; n < max && (c = form[static_cast<unsigned char>(p[n])]) != 0; ++n) to[n] = c;
+  return n;
+}
+
 }  // namespace mz7::digits

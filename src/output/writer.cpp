@@ -219,8 +219,7 @@ int Compiler::outhex(int16_t item) {
 void Compiler::outlbl(const char* p) {
   const char* form = digits::SYMBOL_FORM[wr.keep_underscore].data();
   if (char* to = host.block.room(wr.output, NAME_PIECE)) {
-    size_t n = 0;
-    for (char c; n < NAME_PIECE && (c = form[static_cast<unsigned char>(p[n])]) != 0; ++n) to[n] = c;
+    size_t n = digits::store_symbol_form(to, p, NAME_PIECE, form);
     host.block.commit(n);
     wr.outcol = static_cast<int16_t>(static_cast<uint16_t>(wr.outcol) + static_cast<uint16_t>(n));
     p += n;

@@ -200,32 +200,24 @@ void Compiler::dogoto() {
 }
 
 // label: name ":"   (no blank before the colon)
-// Most statements that begin with a name are expressions: the colon is
-// looked for past the name before it is read. The name is still left in
-// ssname as reading it would leave it, since a later fault may refer to it.
-// c is the character at the cursor, read after white space (as match_at
-// takes it).
+// A statement that is no label leaves the cursor where it was, with its
+// name read into ssname as reading it leaves it, since a later fault may
+// refer to it. c is the character at the cursor, read after white space
+// (as match_at takes it).
 int Compiler::dolabel(int c) {
   if (c <= ' ') {
     blanks();
     c = cur_ch();
   }
   if (!alpha(c)) return 0;
-  // The guard at the line's end is no letter: the name stops there.
-  const unsigned char* p = sc.line + sc.lptr;
-  int n = 1;
-  while (chars::is(p[n], chars::NAME)) n++;
-  if (p[n] == ':') {
-    symname(sc.ssname);
+  int16_t save = sc.lptr;
+  name_at(sc.ssname);
+  if (cur_ch() == ':') {
     get_ch();
     prlbll(addlbl());
     return 1;
   }
-  dg.name_pos = sc.lptr;
-  dg.name_serial = dg.serial;
-  int kept = n < NAMEMAX ? n : NAMEMAX;
-  for (int k = 0; k < kept; ++k) sc.ssname[k] = static_cast<char>(p[k]);
-  sc.ssname[kept] = 0;
+  sc.lptr = save;
   return 0;
 }
 
